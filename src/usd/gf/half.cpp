@@ -11,7 +11,8 @@ uint16_t GfHalf::FloatToBits(float value) {
     const uint32_t absBits = f & 0x7FFFFFFFu;
     if (absBits >= 0x7F800000u) {  // inf or NaN
         const bool isNan = absBits > 0x7F800000u;
-        return static_cast<uint16_t>(sign | 0x7C00u | (isNan ? 0x0200u | ((absBits >> 13) & 0x3FFu) : 0u));
+        return static_cast<uint16_t>(sign | 0x7C00u |
+                                     (isNan ? 0x0200u | ((absBits >> 13) & 0x3FFu) : 0u));
     }
     const int32_t exponent = static_cast<int32_t>(absBits >> 23) - 127 + 15;
     uint32_t mantissa = absBits & 0x7FFFFFu;

@@ -6,7 +6,7 @@ namespace usdcore {
 
 // IEEE 754 binary16. Conversion from float rounds to nearest, ties to even.
 class GfHalf {
-public:
+  public:
     GfHalf() = default;
     GfHalf(float value) : bits_(FloatToBits(value)) {}  // NOLINT: converts like a float
     static GfHalf FromBits(uint16_t bits) {
@@ -23,7 +23,7 @@ public:
     static uint16_t FloatToBits(float value);
     static float BitsToFloat(uint16_t bits);
 
-private:
+  private:
     uint16_t bits_ = 0;
 };
 

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "usd/gf/matrix3d.h"
 #include "usd/gf/quat.h"
 #include "usd/gf/vec.h"
 
 namespace usdcore {
 
+class GfMatrix4f;
 class GfRotation;
 
 // A 4x4 double matrix for row vectors (p' = p * M): translation sits in row 3.
 class GfMatrix4d {
-public:
+  public:
     GfMatrix4d() { SetIdentity(); }
     explicit GfMatrix4d(double diagonal) { SetDiagonal(diagonal); }
     GfMatrix4d(double m00, double m01, double m02, double m03, double m10, double m11, double m12,
                double m13, double m20, double m21, double m22, double m23, double m30, double m31,
                double m32, double m33);
+    // The 3x3 block with a translation row.
+    GfMatrix4d(const GfMatrix3d& block, const GfVec3d& translation);
+    explicit GfMatrix4d(const GfMatrix4f& m);
     // From 16 values row by row (a host's float matrix, say).
     template <class T>
     static GfMatrix4d FromRowMajor(const T* values) {
@@ -36,11 +41,14 @@ public:
     GfMatrix4d& SetScale(double s);
     GfMatrix4d& SetRotate(const GfQuatd& q);
     GfMatrix4d& SetRotate(const GfRotation& r);
+    // Sets the 3x3 block and clears translation.
+    GfMatrix4d& SetRotate(const GfMatrix3d& m);
     GfMatrix4d& SetTranslateOnly(const GfVec3d& t);
 
     GfVec3d ExtractTranslation() const { return GfVec3d(m_[3][0], m_[3][1], m_[3][2]); }
     GfQuatd ExtractRotationQuat() const;
     GfRotation ExtractRotation() const;
+    GfMatrix3d ExtractRotationMatrix() const;
     GfVec3d Transform(const GfVec3d& p) const;
     GfVec3d TransformDir(const GfVec3d& v) const;
 
@@ -51,9 +59,16 @@ public:
     // *det receives the determinant when given.
     GfMatrix4d GetInverse(double* det = nullptr, double eps = 0.0) const;
 
+    // Polar decomposition of the 3x3 block A = r * diag(s) * r^T * u, with the eigenvectors of
+    // A * A^T as the columns of r, u a proper rotation (a reflection goes into the sign of s),
+    // t the translation row and p the identity. Returns false when |det A| < eps; the outputs
+    // are written either way, with eigenvalues below eps clamped.
     bool Factor(GfMatrix4d* r, GfVec3d* s, GfMatrix4d* u, GfVec3d* t, GfMatrix4d* p,
                 double eps = 1e-10) const;
+    // The rotation and translation alone; a singular matrix comes back unchanged.
     GfMatrix4d RemoveScaleShear() const;
+    // Orthonormalises rows 0-2 and divides row 3 by m[3][3]. Returns false, after warning when
+    // asked to, if the rows would not settle; they are written all the same.
     bool Orthonormalize(bool issueWarning = true);
     GfMatrix4d GetOrthonormalized(bool issueWarning = true) const;
 
@@ -62,7 +77,7 @@ public:
     friend bool operator==(const GfMatrix4d& a, const GfMatrix4d& b);
     friend bool operator!=(const GfMatrix4d& a, const GfMatrix4d& b) { return !(a == b); }
 
-private:
+  private:
     double m_[4][4];
 };
 

@@ -10,7 +10,7 @@ namespace usdcore {
 // lays it out; constructors take the real part first.
 template <class T>
 class GfQuat {
-public:
+  public:
     using ScalarType = T;
     using Vec = GfVec<T, 3>;
 
@@ -46,8 +46,8 @@ public:
     // Hamilton's product.
     friend GfQuat operator*(const GfQuat& a, const GfQuat& b) {
         const T real = static_cast<T>(a.real_ * b.real_ - (a.imaginary_ * b.imaginary_));
-        const Vec imaginary =
-            b.imaginary_ * double(a.real_) + a.imaginary_ * double(b.real_) + GfCross(a.imaginary_, b.imaginary_);
+        const Vec imaginary = b.imaginary_ * double(a.real_) + a.imaginary_ * double(b.real_) +
+                              GfCross(a.imaginary_, b.imaginary_);
         return GfQuat(real, imaginary);
     }
     friend bool operator==(const GfQuat& a, const GfQuat& b) {
@@ -55,7 +55,7 @@ public:
     }
     friend bool operator!=(const GfQuat& a, const GfQuat& b) { return !(a == b); }
 
-private:
+  private:
     Vec imaginary_;
     T real_;
 };

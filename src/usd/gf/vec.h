@@ -20,7 +20,7 @@ inline constexpr bool GfIsWideningConversion =
 // A plain vector of N components; the USD names below are its instances.
 template <class T, size_t N>
 class GfVec {
-public:
+  public:
     using ScalarType = T;
     static constexpr size_t dimension = N;
 
@@ -92,10 +92,9 @@ public:
     // false when two of them coincide once normalised or when 20 rounds do not settle them;
     // the vectors hold the last round either way.
     static bool OrthogonalizeBasis(GfVec* tx, GfVec* ty, GfVec* tz, bool normalize,
-                                   double eps = 1e-6)
-        requires(N == 3);
+                                   double eps = 1e-6) requires(N == 3);
 
-private:
+  private:
     T data_[N];
 };
 
@@ -111,9 +110,8 @@ GfVec<T, 3> GfCross(const GfVec<T, 3>& a, const GfVec<T, 3>& b) {
 }
 
 template <class T, size_t N>
-bool GfVec<T, N>::OrthogonalizeBasis(GfVec* tx, GfVec* ty, GfVec* tz, bool normalize, double eps)
-    requires(N == 3)
-{
+bool GfVec<T, N>::OrthogonalizeBasis(GfVec* tx, GfVec* ty, GfVec* tz, bool normalize,
+                                     double eps) requires(N == 3) {
     const auto close = [eps](const GfVec& a, const GfVec& b) {
         return (a - b).GetLengthSq() <= eps * eps;
     };

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and exports the built-in sample scene (text and crate).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+BUILD_DIR="$root/build" "$root/scripts/build.sh" -DEXPORTER_BENCHMARKS=OFF
+out="${1:-$root/out}"
+mkdir -p "$out"
+cd "$out"
+"$root/build/bin/usd_host" export "$out/sample.usda"
+"$root/build/bin/usd_host" export "$out/sample.usdc"
+echo "Wrote $out/sample.usda and $out/sample.usdc (motion layers in $out/Motions/)"

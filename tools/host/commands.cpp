@@ -1,0 +1,99 @@
+#include "commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "host/scene/sample_scene.h"
+#include "host/scene/scene_json_reader.h"
+#include "host/scene/scene_json_writer.h"
+
+namespace {
+
+void PrintStatus(const char* function, uint32_t status) {
+    std::printf("%s: 0x%08X\n", function, status);
+}
+
+void PrintResult(const char* function, bool result) {
+    std::printf("%s: %s\n", function, result ? "true" : "false");
+}
+
+std::optional<hostscene::OwnedScene> LoadScene(const CommandLine& line) {
+    if (!line.scenePath) {
+        return hostscene::BuildSampleScene();
+    }
+    hostscene::SceneReadResult read = hostscene::ReadSceneFile(*line.scenePath);
+    if (!read.scene) {
+        std::fprintf(stderr, "usd_host: %s\n", read.error.c_str());
+    }
+    return std::move(read.scene);
+}
+
+// OmniWriteFile hands the buffer to the client, which releases it with this.
+void ReleaseBuffer(void* buffer) { std::free(buffer); }
+
+}  // namespace
+
+int RunExport(const ExporterPlugin& plugin, const CommandLine& line) {
+    std::optional<hostscene::OwnedScene> scene = LoadScene(line);
+    if (!scene) {
+        return kExitSetupFailed;
+    }
+    bool upload = line.command == "upload";
+    auto function = upload ? plugin.uploadUsd : plugin.exportUsd;
+    uint32_t status = function(line.arguments[0].c_str(), scene->Scene(), &line.options);
+    PrintStatus(upload ? "UploadUSD" : "ExportUSD", status);
+    return status == 0 ? kExitSuccess : kExitCallFailed;
+}
+
+int RunCopy(const ExporterPlugin& plugin, const CommandLine& line) {
+    bool copied = plugin.omniCopy(line.arguments[0].c_str(), line.arguments[1].c_str());
+    PrintResult("OmniCopy", copied);
+    return copied ? kExitSuccess : kExitCallFailed;
+}
+
+int RunCreateFolder(const ExporterPlugin& plugin, const CommandLine& line) {
+    bool created = plugin.omniCreateFolder(line.arguments[0].c_str());
+    PrintResult("OmniCreateFolder", created);
+    return created ? kExitSuccess : kExitCallFailed;
+}
+
+int RunWriteFile(const ExporterPlugin& plugin, const CommandLine& line) {
+    std::ifstream file(line.arguments[1], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "usd_host: cannot open %s\n", line.arguments[1].c_str());
+        return kExitSetupFailed;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    void* buffer = std::malloc(bytes.empty() ? 1 : bytes.size());
+    if (buffer == nullptr) {
+        std::fprintf(stderr, "usd_host: out of memory\n");
+        return kExitSetupFailed;
+    }
+    if (!bytes.empty()) {
+        std::memcpy(buffer, bytes.data(), bytes.size());
+    }
+    HostFileContent content{buffer, bytes.size(), ReleaseBuffer};
+    bool queued = plugin.omniWriteFile(line.arguments[0].c_str(), &content);
+    PrintResult("OmniWriteFile", queued);
+    if (!queued) {
+        ReleaseBuffer(buffer);  // refused: the buffer stays ours
+    }
+    return queued ? kExitSuccess : kExitCallFailed;
+}
+
+int RunDumpSample(const CommandLine& line) {
+    hostscene::OwnedScene scene = hostscene::BuildSampleScene();
+    std::string error;
+    if (!hostscene::WriteSceneFile(*scene.Scene(), line.arguments[0], &error)) {
+        std::fprintf(stderr, "usd_host: %s\n", error.c_str());
+        return kExitSetupFailed;
+    }
+    std::printf("wrote %s\n", line.arguments[0].c_str());
+    return kExitSuccess;
+}

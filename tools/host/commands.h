@@ -1,0 +1,16 @@
+#pragma once
+
+#include "command_line.h"
+#include "exporter_plugin.h"
+
+// Exit codes of the program.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitCallFailed = 1;   // the plug-in reported failure
+inline constexpr int kExitSetupFailed = 2;  // usage, plug-in or input problem
+
+int RunExport(const ExporterPlugin& plugin, const CommandLine& line);
+int RunCopy(const ExporterPlugin& plugin, const CommandLine& line);
+int RunCreateFolder(const ExporterPlugin& plugin, const CommandLine& line);
+int RunWriteFile(const ExporterPlugin& plugin, const CommandLine& line);
+// Needs no plug-in.
+int RunDumpSample(const CommandLine& line);

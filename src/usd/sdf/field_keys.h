@@ -35,6 +35,8 @@ struct SdfFieldKeysType {
     TfToken typeName{"typeName"};
     TfToken upAxis{"upAxis"};
     TfToken variability{"variability"};
+    TfToken variantChildren{"variantChildren"};
+    TfToken variantSetChildren{"variantSetChildren"};
 };
 
 const SdfFieldKeysType& SdfFieldKeys();

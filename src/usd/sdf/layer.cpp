@@ -22,6 +22,18 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+void AppendToTokenField(SdfSpec& spec, const TfToken& key, const TfToken& name) {
+    if (VtValue* held = spec.GetMutableField(key); held && held->IsHolding<TfTokenVector>()) {
+        held->UncheckedMutate<TfTokenVector>().push_back(name);
+        return;
+    }
+    spec.SetField(key, VtValue(TfTokenVector{name}));
+}
+
+bool CanOwnProperties(const SdfSpec& spec) {
+    return spec.GetType() == SdfSpecType::Prim || spec.GetType() == SdfSpecType::Variant;
+}
+
 }  // namespace
 
 SdfLayer::SdfLayer(std::string identifier, SdfFileFormatKind format,
@@ -156,10 +168,28 @@ SdfSpec* SdfLayer::CreatePropertySpec(const SdfPath& path, SdfSpecType type) {
     if (!path.IsPropertyPath()) return nullptr;
     if (SdfSpec* existing = GetSpecForEdit(path)) return existing->GetType() == type ? existing : nullptr;
     SdfSpec* prim = GetSpecForEdit(path.GetPrimPath());
-    if (!prim || prim->GetType() != SdfSpecType::Prim) return nullptr;
+    if (!prim || !CanOwnProperties(*prim)) return nullptr;
     prim->MutableProperties().push_back(path.GetNameToken());
     dirty_ = true;
     return &specs_.emplace(path, SdfSpec(type)).first->second;
+}
+
+SdfSpec* SdfLayer::CreateVariantSpec(const SdfPath& primPath, const TfToken& set,
+                                     const TfToken& variant) {
+    const SdfPath setPath = primPath.AppendVariantSelection(set.GetString(), "");
+    const SdfPath variantPath =
+        primPath.AppendVariantSelection(set.GetString(), variant.GetString());
+    if (setPath.IsEmpty() || variantPath.IsEmpty() || variant.IsEmpty()) return nullptr;
+    SdfSpec* prim = GetSpecForEdit(primPath);
+    if (!prim || !CanOwnProperties(*prim)) return nullptr;
+    if (SdfSpec* existing = GetSpecForEdit(variantPath)) return existing;
+    auto setIt = specs_.find(setPath);
+    if (setIt == specs_.end()) {
+        AppendToTokenField(*prim, SdfFieldKeys().variantSetChildren, set);
+        setIt = specs_.emplace(setPath, SdfSpec(SdfSpecType::VariantSet)).first;
+    }
+    AppendToTokenField(setIt->second, SdfFieldKeys().variantChildren, variant);
+    return &specs_.emplace(variantPath, SdfSpec(SdfSpecType::Variant)).first->second;
 }
 
 const VtValue* SdfLayer::GetField(const SdfPath& path, const TfToken& key) const {

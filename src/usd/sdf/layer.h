@@ -54,6 +54,9 @@ public:
     SdfSpec* CreatePrimSpec(const SdfPath& path, SdfSpecifier specifier, const TfToken& typeName);
     // Creates an attribute or relationship spec on an existing prim spec.
     SdfSpec* CreatePropertySpec(const SdfPath& path, SdfSpecType type);
+    // Creates the variant `variant` of the set `set` on an existing prim or variant spec, and
+    // the set spec when missing; both are listed in their owners' variant child fields.
+    SdfSpec* CreateVariantSpec(const SdfPath& primPath, const TfToken& set, const TfToken& variant);
     size_t GetSpecCount() const { return specs_.size(); }
     template <class F>
     void ForEachSpec(F&& f) const {

@@ -9,7 +9,8 @@
 namespace usdcore {
 
 // A path to a prim ("/A/B") or to a property ("/A/B.outputs:rgb"). The text is interned,
-// so paths copy, compare and hash as cheaply as tokens.
+// so paths copy, compare and hash as cheaply as tokens. Inside a variant the prim part holds
+// selections: "/A{look=red}" is the variant, "/A{look=red}B" a prim in it, "/A{look=}" the set.
 class SdfPath {
 public:
     SdfPath() = default;
@@ -25,7 +26,11 @@ public:
     bool IsPrimPath() const;
     bool IsPropertyPath() const;
     bool IsRootPrimPath() const;  // "/A"
-    bool IsPrimOrPrimVariantSelectionPath() const { return IsPrimPath(); }
+    // "/A{look=red}"
+    bool IsPrimVariantSelectionPath() const;
+    bool IsPrimOrPrimVariantSelectionPath() const {
+        return IsPrimPath() || IsPrimVariantSelectionPath();
+    }
 
     const std::string& GetString() const { return text_.GetString(); }
     const char* GetText() const { return text_.GetText(); }
@@ -40,6 +45,8 @@ public:
 
     SdfPath AppendChild(const TfToken& name) const;
     SdfPath AppendProperty(const TfToken& name) const;
+    // "{set=variant}" after a prim or variant path; an empty variant names the set itself.
+    SdfPath AppendVariantSelection(const std::string& set, const std::string& variant) const;
 
     static bool IsValidIdentifier(const std::string& name);
     static bool IsValidNamespacedIdentifier(const std::string& name);

@@ -33,7 +33,7 @@ inline void TfWarn(std::string message) {
 // Collects the diagnostics posted on this thread while it lives (nested marks all see
 // them); collected diagnostics are not passed to the handler.
 class TfErrorMark {
-public:
+  public:
     TfErrorMark();
     ~TfErrorMark();
     TfErrorMark(const TfErrorMark&) = delete;
@@ -46,7 +46,7 @@ public:
     const std::vector<TfDiagnostic>& GetDiagnostics() const { return diagnostics_; }
     void Clear() { diagnostics_.clear(); }
 
-private:
+  private:
     friend void TfPostDiagnostic(TfDiagnosticType, std::string);
     std::vector<TfDiagnostic> diagnostics_;
     TfErrorMark* outer_;

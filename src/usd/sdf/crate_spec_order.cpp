@@ -1,0 +1,127 @@
+#include "usd/sdf/crate_spec_order.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "usd/sdf/field_keys.h"
+
+namespace usdcore {
+namespace {
+
+bool IsProperty(SdfSpecType type) {
+    return type == SdfSpecType::Attribute || type == SdfSpecType::Relationship;
+}
+
+const TfTokenVector& TokenListField(const SdfSpec& spec, const TfToken& key) {
+    static const TfTokenVector none;
+    const VtValue* value = spec.GetField(key);
+    return value && value->IsHolding<TfTokenVector>() ? value->UncheckedGet<TfTokenVector>() : none;
+}
+
+// Walks the spec tree, keeping each listed name whose spec exists with the expected kind.
+class SpecWalk {
+  public:
+    explicit SpecWalk(const SdfLayer& layer) : layer_(layer) {}
+
+    void Run(std::vector<CrateSpecEntry>* specs) {
+        Push(SdfPath::AbsoluteRootPath(), layer_.GetSpec(SdfPath::AbsoluteRootPath()));
+        while (!stack_.empty()) {
+            CrateSpecEntry entry = std::move(stack_.back());
+            stack_.pop_back();
+            const size_t firstChild = stack_.size();
+            Expand(entry);
+            // Depth first in list order: the first child must come off the stack first.
+            std::reverse(stack_.begin() + static_cast<std::ptrdiff_t>(firstChild), stack_.end());
+            specs->push_back(std::move(entry));
+        }
+        std::stable_sort(properties_.begin(), properties_.end(),
+                         [](const Property& a, const Property& b) {
+                             if (a.name != b.name) return a.name.GetString() < b.name.GetString();
+                             return a.entry.path.GetString() < b.entry.path.GetString();
+                         });
+        const TfToken& samples = SdfFieldKeys().timeSamples;
+        std::stable_partition(properties_.begin(), properties_.end(),
+                              [&](const Property& p) { return !p.entry.spec->HasField(samples); });
+        for (Property& p : properties_) specs->push_back(std::move(p.entry));
+    }
+
+  private:
+    struct Property {
+        CrateSpecEntry entry;
+        TfToken name;
+    };
+
+    void Push(const SdfPath& path, const SdfSpec* spec) {
+        CrateSpecEntry entry;
+        entry.path = path;
+        entry.spec = spec;
+        stack_.push_back(std::move(entry));
+    }
+
+    // The spec at `path` when it has `type` and was not reached before.
+    const SdfSpec* Reach(const SdfPath& path, SdfSpecType type) {
+        if (path.IsEmpty()) return nullptr;
+        const SdfSpec* spec = layer_.GetSpec(path);
+        if (!spec || spec->GetType() != type || !seen_.insert(path).second) return nullptr;
+        return spec;
+    }
+
+    void Expand(CrateSpecEntry& entry) {
+        const SdfSpec& spec = *entry.spec;
+        for (const TfToken& name : spec.GetProperties()) {
+            const SdfPath path = entry.path.AppendProperty(name);
+            const SdfSpec* property = path.IsEmpty() ? nullptr : layer_.GetSpec(path);
+            if (!property || !IsProperty(property->GetType()) || !seen_.insert(path).second)
+                continue;
+            entry.properties.push_back(name);
+            properties_.push_back({{path, property, {}, {}, {}, {}}, name});
+        }
+        for (const TfToken& name : spec.GetPrimChildren()) {
+            const SdfPath path = entry.path.AppendChild(name);
+            if (const SdfSpec* child = Reach(path, SdfSpecType::Prim)) {
+                entry.primChildren.push_back(name);
+                Push(path, child);
+            }
+        }
+        if (spec.GetType() != SdfSpecType::Prim && spec.GetType() != SdfSpecType::Variant) return;
+        for (const TfToken& set : TokenListField(spec, SdfFieldKeys().variantSetChildren)) {
+            const SdfPath setPath = entry.path.AppendVariantSelection(set.GetString(), "");
+            const SdfSpec* setSpec = Reach(setPath, SdfSpecType::VariantSet);
+            if (!setSpec) continue;
+            entry.variantSetChildren.push_back(set);
+            Push(setPath, setSpec);
+            const size_t setAt = stack_.size() - 1;
+            for (const TfToken& variant :
+                 TokenListField(*setSpec, SdfFieldKeys().variantChildren)) {
+                if (variant.IsEmpty()) continue;  // the empty name is the set's own path
+                const SdfPath path =
+                    entry.path.AppendVariantSelection(set.GetString(), variant.GetString());
+                if (const SdfSpec* variantSpec = Reach(path, SdfSpecType::Variant)) {
+                    stack_[setAt].variantChildren.push_back(variant);
+                    Push(path, variantSpec);
+                }
+            }
+        }
+    }
+
+    const SdfLayer& layer_;
+    std::vector<CrateSpecEntry> stack_;
+    std::vector<Property> properties_;
+    std::unordered_set<SdfPath> seen_;
+};
+
+}  // namespace
+
+bool CrateOrderSpecs(const SdfLayer& layer, std::vector<CrateSpecEntry>* specs,
+                     std::string* error) {
+    specs->clear();
+    const SdfSpec* root = layer.GetSpec(SdfPath::AbsoluteRootPath());
+    if (!root || root->GetType() != SdfSpecType::PseudoRoot) {
+        if (error) *error = "the layer has no pseudo-root";
+        return false;
+    }
+    SpecWalk(layer).Run(specs);
+    return true;
+}
+
+}  // namespace usdcore

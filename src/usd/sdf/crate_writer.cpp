@@ -1,0 +1,177 @@
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "usd/sdf/crate_bytes.h"
+#include "usd/sdf/crate_compression.h"
+#include "usd/sdf/crate_field_table.h"
+#include "usd/sdf/crate_path_table.h"
+#include "usd/sdf/crate_spec_order.h"
+#include "usd/sdf/crate_token_table.h"
+#include "usd/sdf/crate_value_writer.h"
+#include "usd/sdf/field_keys.h"
+#include "usd/sdf/file_format.h"
+#include "usd/sdf/layer.h"
+
+namespace usdcore {
+namespace {
+
+// 0.8.0 holds everything the core writes and is read by every USD release since 19.05.
+constexpr uint8_t kVersion[3] = {0, 8, 0};
+constexpr size_t kBootstrapSize = 88;
+constexpr uint64_t kMaxFileSize = 1ull << 48;  // reps address 48 bits of offset
+
+struct TocEntry {
+    const char* name;
+    uint64_t start;
+    uint64_t size;
+};
+
+class CrateLayerWriter {
+  public:
+    explicit CrateLayerWriter(const SdfLayer& layer)
+        : layer_(layer), paths_(tokens_), values_(file_, tokens_, paths_) {}
+
+    bool Write(std::string* out, std::string* error) {
+        std::vector<CrateSpecEntry> specs;
+        if (!CrateOrderSpecs(layer_, &specs, error)) return false;
+        file_.assign(kBootstrapSize, '\0');
+        for (const CrateSpecEntry& entry : specs)
+            if (!AddSpec(entry, error)) return false;
+        if (tokens_.HasBadText()) {
+            *error = "cannot store a name holding a NUL byte (\"" + tokens_.BadText() + "...\")";
+            return false;
+        }
+        if (!WriteSections()) {
+            *error = "the layer is too large for a crate file";
+            return false;
+        }
+        *out = std::move(file_);
+        return true;
+    }
+
+  private:
+    bool AddSpec(const CrateSpecEntry& entry, std::string* error) {
+        const SdfFieldKeysType& keys = SdfFieldKeys();
+        std::vector<uint32_t>& fields = fieldScratch_;
+        fields.clear();
+        // Each value before its field's name, so the token order follows USD's own.
+        auto add = [&](const TfToken& name, const auto& value) {
+            uint64_t rep = 0;
+            std::string why;
+            const bool packed = [&] {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, VtValue>)
+                    return values_.Pack(name, value, &rep, &why);
+                else
+                    return values_.Pack(value, &rep, &why);
+            }();
+            if (!packed) {
+                *error =
+                    "field '" + name.GetString() + "' of <" + entry.path.GetString() + ">: " + why;
+                return false;
+            }
+            fields.push_back(fieldTable_.Field(tokens_.Token(name), rep));
+            return true;
+        };
+        // The child lists come from the walk, which left out names without specs.
+        auto addList = [&](const TfToken& name, const TfTokenVector& list) {
+            return list.empty() || add(name, list);
+        };
+        for (const SdfSpec::Field& field : entry.spec->GetFields()) {
+            bool ok;
+            if (field.first == keys.primChildren || field.first == keys.properties)
+                ok = true;  // the spec's own lists, below
+            else if (field.first == keys.variantSetChildren)
+                ok = addList(field.first, entry.variantSetChildren);
+            else if (field.first == keys.variantChildren)
+                ok = addList(field.first, entry.variantChildren);
+            else
+                ok = add(field.first, field.second);
+            if (!ok) return false;
+        }
+        if (!addList(keys.primChildren, entry.primChildren) ||
+            !addList(keys.properties, entry.properties))
+            return false;
+        specFieldSets_.push_back(fieldTable_.FieldSet(fields));
+        specPaths_.push_back(paths_.Index(entry.path));
+        specTypes_.push_back(static_cast<uint32_t>(entry.spec->GetType()));
+        return true;
+    }
+
+    bool WriteSections() {
+        std::vector<TocEntry> toc;
+        auto section = [&](const char* name, auto&& write) {
+            const uint64_t start = file_.size();
+            const bool ok = write();
+            toc.push_back({name, start, file_.size() - start});
+            return ok;
+        };
+        const bool ok =
+            section("TOKENS", [&] { return tokens_.WriteTokens(file_); }) &&
+            section("STRINGS",
+                    [&] {
+                        tokens_.WriteStrings(file_);
+                        return true;
+                    }) &&
+            section("FIELDS", [&] { return fieldTable_.WriteFields(file_); }) &&
+            section("FIELDSETS", [&] { return fieldTable_.WriteFieldSets(file_); }) &&
+            section("PATHS", [&] { return paths_.Write(file_); }) && section("SPECS", [&] {
+                CrateAppendPod(file_, static_cast<uint64_t>(specPaths_.size()));
+                return CrateAppendCompressedIntegers(file_, specPaths_.data(), specPaths_.size()) &&
+                       CrateAppendCompressedIntegers(file_, specFieldSets_.data(),
+                                                     specFieldSets_.size()) &&
+                       CrateAppendCompressedIntegers(file_, specTypes_.data(), specTypes_.size());
+            });
+        if (!ok) return false;
+
+        const uint64_t tocOffset = file_.size();
+        CrateAppendPod(file_, static_cast<uint64_t>(toc.size()));
+        for (const TocEntry& entry : toc) {
+            char name[16] = {};
+            std::strncpy(name, entry.name, sizeof name - 1);
+            CrateAppendBytes(file_, name, sizeof name);
+            CrateAppendPod(file_, entry.start);
+            CrateAppendPod(file_, entry.size);
+        }
+        if (file_.size() >= kMaxFileSize) return false;
+
+        std::memcpy(file_.data(), "PXR-USDC", 8);
+        std::memcpy(file_.data() + 8, kVersion, sizeof kVersion);
+        CratePatchPod(file_, 16, tocOffset);
+        return true;
+    }
+
+    const SdfLayer& layer_;
+    std::string file_;
+    CrateTokenTable tokens_;
+    CratePathTable paths_;
+    CrateFieldTable fieldTable_;
+    CrateValueWriter values_;
+    std::vector<uint32_t> fieldScratch_;
+    std::vector<uint32_t> specPaths_, specFieldSets_, specTypes_;
+};
+
+}  // namespace
+
+bool SdfWriteCrateLayer(const SdfLayer& layer, std::string* out, std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    if (!out) {
+        *error = "no output for the crate layer";
+        return false;
+    }
+    try {
+        CrateLayerWriter writer(layer);
+        return writer.Write(out, error);
+    } catch (const std::bad_alloc&) {
+        *error = "out of memory writing a crate layer";
+    } catch (const std::exception& e) {
+        *error = std::string("cannot write a crate layer: ") + e.what();
+    }
+    return false;
+}
+
+}  // namespace usdcore

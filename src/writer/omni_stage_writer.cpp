@@ -1,0 +1,31 @@
+#include "writer/omni_stage_writer.h"
+
+#include "api/omni_url.h"
+#include "platform/omniclient/omni_client.h"
+#include "writer/status.h"
+
+namespace exporter {
+
+OmniStageWriter::~OmniStageWriter() = default;
+
+int32_t OmniStageWriter::CreateStage(std::string url) {
+    if (!IsOmniverseUrl(url)) {
+        return kStatusFailure;
+    }
+    stage = UsdStage::CreateNew(url);
+    SetFilePathAndFolder(url);
+    if (!stage) {
+        return kStatusFailure;
+    }
+    SetupStage();
+    stage->Save();
+    return kStatusSuccess;
+}
+
+void OmniStageWriter::Flush() {
+    if (stage) {
+        omniUsdLiveWaitForPendingUpdates();
+    }
+}
+
+}  // namespace exporter

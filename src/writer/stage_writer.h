@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "usd/sdf/path.h"
+#include "writer/asset_path_helper.h"
+#include "writer/export_context.h"
+#include "writer/prim_path_registry.h"
+#include "writer/settings.h"
+#include "writer/stage_writer_base.h"
+
+struct HostScene;
+
+namespace exporter {
+
+// The root writer of an export to a local file: owns the root stage and everything the
+// writers of one export share. Content writers read and raise its members directly.
+class StageWriter : public StageWriterBase {
+  public:
+    StageWriter();
+    ~StageWriter() override;
+
+    int32_t CreateStage(std::string path) override;
+    // Writes the whole scene; `record` is the `const HostScene*`.
+    int32_t Write(const void* record) override;
+    int32_t ExportMotions(std::string path, const HostScene* scene) override;
+    UsdStageRefPtr GetStage() override { return stage; }
+    std::shared_ptr<AssetPathHelperBase> GetAssetPathHelper() override { return assetPathHelper; }
+    std::shared_ptr<AssetPathHelperBase> CreateSubAssetPathHelper() override;
+    std::shared_ptr<StageWriterProxy> CreateProxy() override;
+    PrimPathRegistry& GetPathRegistry() override { return pathRegistry; }
+    ExportContext& GetExportContext() override { return context; }
+    uint32_t ExtendEndFrame(uint32_t frame) override;
+
+    // Reads "usdmap.json" into the settings members when one is found.
+    void LoadUsdMap();
+    // One material prim per host material below "Looks" under the root prim.
+    void WriteMaterials(SdfPath rootPrimPath);
+
+    UsdStageRefPtr stage;
+    // The path or URL exactly as given.
+    std::string filePath;
+    // `filePath` up to its last separator; "" when it has none.
+    std::string folder;
+    PrimPathRegistry pathRegistry;
+    ExportContext context;
+    LightSettings lightSettings;
+    RtxRenderSettings renderSettings;
+    // Last frame of the export: the root layer's end time code.
+    uint32_t endFrame = 0;
+    // Borrowed for the duration of Write or ExportMotions.
+    const HostScene* scene = nullptr;
+    std::shared_ptr<AssetPathHelperBase> assetPathHelper;
+
+  protected:
+    // Remembers the path the stage belongs to and the folder its other layers go to.
+    void SetFilePathAndFolder(const std::string& path);
+};
+
+// `path` up to its last '/' or '\', the separator excluded; "" when it has neither.
+std::string FolderOfPath(const std::string& path);
+
+}  // namespace exporter

@@ -1,0 +1,32 @@
+#include "writer/stage_writer_base.h"
+
+#include "usd/usdGeom/metrics.h"
+#include "usd/usdGeom/tokens.h"
+#include "writer/status.h"
+
+namespace exporter {
+
+// Every stage of an export, root or sub-layer, is stamped the same way at creation.
+int32_t StageWriterBase::SetupStage() {
+    const UsdStageRefPtr stage = GetStage();
+    if (!stage) {
+        return kStatusFailure;
+    }
+    UsdGeomSetStageUpAxis(stage, UsdGeomTokens->z);
+    UsdGeomSetStageMetersPerUnit(stage, 0.01);
+    const double framesPerSecond = static_cast<double>(options.framesPerSecond);
+    stage->SetFramesPerSecond(framesPerSecond);
+    stage->SetTimeCodesPerSecond(framesPerSecond);
+    stage->GetRootLayer()->Save();
+    return kStatusSuccess;
+}
+
+int32_t StageWriterBase::ExportMotions(std::string /*path*/, const HostScene* /*scene*/) {
+    return kStatusSuccess;
+}
+
+void StageWriterBase::Flush() {}
+
+bool StageWriterBase::IsModelLayer() { return false; }
+
+}  // namespace exporter

@@ -1,0 +1,107 @@
+#include "writer/material_subsets.h"
+
+#include <unordered_map>
+
+#include "host/counted_array.h"
+#include "host/mesh.h"
+#include "usd/tf/make_valid_identifier.h"
+#include "usd/usdGeom/subset.h"
+#include "usd/usdGeom/tokens.h"
+#include "usd/usdShade/material.h"
+#include "usd/usdShade/material_binding_api.h"
+#include "usd/usdShade/tokens.h"
+
+namespace exporter {
+namespace {
+
+std::string PathStem(const std::string& text) {
+    const size_t separator = text.find_last_of("/\\");
+    std::string name = separator == std::string::npos ? text : text.substr(separator + 1);
+    const size_t colon = name.find(':');
+    if (colon != std::string::npos) {
+        name.resize(colon);
+    }
+    if (name == "." || name == "..") {
+        return name;
+    }
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+void BindIfMaterial(const UsdStageRefPtr& stage, const SdfPath& materialPath,
+                    const UsdPrim& target) {
+    const UsdShadeMaterial material = UsdShadeMaterial::Get(stage, materialPath);
+    if (material) {
+        UsdShadeMaterialBindingAPI(target).Bind(material);
+    }
+}
+
+}  // namespace
+
+TfToken SubsetNameOfMaterialPath(const std::string& materialPath) {
+    return TfToken(TfMakeValidIdentifier(PathStem(materialPath)));
+}
+
+std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> slotMaterials,
+                                                    std::span<const uint32_t> faceMaterials,
+                                                    size_t materialCount) {
+    std::vector<MaterialFaceGroup> groups;
+    if (slotMaterials.empty()) {
+        return groups;
+    }
+    constexpr size_t kNoGroup = static_cast<size_t>(-1);
+    std::vector<size_t> groupOfSlot(slotMaterials.size(), kNoGroup);
+    std::unordered_map<uint32_t, size_t> groupOfMaterial;
+    for (size_t slot = 0; slot < slotMaterials.size(); ++slot) {
+        const uint32_t material = slotMaterials[slot];
+        if (material >= materialCount) {
+            continue;
+        }
+        const auto [found, added] = groupOfMaterial.emplace(material, groups.size());
+        if (added) {
+            groups.push_back({material, VtIntArray()});
+        }
+        groupOfSlot[slot] = found->second;
+    }
+    const size_t slotCount = slotMaterials.size();
+    for (size_t face = 0; face < faceMaterials.size(); ++face) {
+        const size_t group = groupOfSlot[faceMaterials[face] % slotCount];
+        if (group != kNoGroup) {
+            groups[group].faces.Mutable().push_back(static_cast<int>(face));
+        }
+    }
+    std::erase_if(groups, [](const MaterialFaceGroup& g) { return g.faces.empty(); });
+    return groups;
+}
+
+void WriteMaterialBindings(StageWriter& writer, const UsdGeomMesh& prim, const HostMesh& mesh) {
+    const auto slots = HostArray(mesh.materialIndices, mesh.materialSlotCount);
+    const std::vector<SdfPath>& materialPaths = writer.context.materialPaths;
+    if (slots.size() == 1) {
+        if (slots[0] < materialPaths.size()) {
+            BindIfMaterial(writer.stage, materialPaths[slots[0]], prim.GetPrim());
+        }
+        return;
+    }
+    const std::vector<std::string>& pathTexts = writer.context.materialPathStrings;
+    for (MaterialFaceGroup& group : GroupFacesByMaterial(
+             slots, HostArray(mesh.faceMaterials, mesh.faceMaterialCount), materialPaths.size())) {
+        const std::string pathText =
+            group.material < pathTexts.size() ? pathTexts[group.material] : std::string();
+        SdfPath subsetPath;
+        // Registered, so that a blend-shape target of the same name gets a name of its own
+        // instead of re-typing the subset.
+        if (!writer.pathRegistry.RegisterUniqueName(
+                prim.GetPath(), SubsetNameOfMaterialPath(pathText).GetString(), subsetPath)) {
+            continue;
+        }
+        const UsdGeomSubset subset =
+            UsdGeomSubset::CreateGeomSubset(prim, subsetPath.GetNameToken(), UsdGeomTokens->face,
+                                            group.faces, UsdShadeTokens->materialBind);
+        if (subset) {
+            BindIfMaterial(writer.stage, materialPaths[group.material], subset.GetPrim());
+        }
+    }
+}
+
+}  // namespace exporter

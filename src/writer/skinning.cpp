@@ -1,0 +1,76 @@
+#include "writer/skinning.h"
+
+#include "host/counted_array.h"
+#include "host/mesh.h"
+#include "usd/tf/diagnostic.h"
+#include "usd/usdSkel/binding_api.h"
+#include "usd/usdSkel/tokens.h"
+#include "writer/host_value_arrays.h"
+
+namespace exporter {
+
+void BuildJointIndexMap(const std::vector<const HostNode*>& jointOrder, JointIndexMap& map) {
+    map.reserve(map.size() + jointOrder.size());
+    for (size_t i = 0; i < jointOrder.size(); ++i) {
+        map[jointOrder[i]] = i;
+    }
+}
+
+std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> influenceJoints,
+                                            const JointIndexMap& jointIndices) {
+    VtIntArray result;
+    std::vector<int>& out = result.Mutable();
+    out.reserve(influenceJoints.size());
+    for (const HostNode* joint : influenceJoints) {
+        if (joint == nullptr) {
+            out.push_back(0);
+            continue;
+        }
+        const auto found = jointIndices.find(joint);
+        if (found == jointIndices.end()) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<int>(found->second));
+    }
+    return result;
+}
+
+void WriteSkeletonBinding(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh) {
+    SdfPath skeletonPath;
+    if (mesh.skeleton == nullptr || !writer.pathRegistry.FindPath(mesh.skeleton, skeletonPath)) {
+        return;
+    }
+    const UsdSkelBindingAPI binding = UsdSkelBindingAPI::Apply(meshPrim);
+    binding.CreateSkeletonRel().AddTarget(skeletonPath);
+    binding.CreateSkinningMethodAttr().Set(UsdSkelTokens->classicLinear);
+}
+
+bool WriteSkinningPrimvars(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh) {
+    const auto influenceJoints = HostArray(mesh.influenceJoints, mesh.influenceJointCount);
+    if (influenceJoints.empty()) {
+        return true;
+    }
+    const auto& jointOrders = writer.context.skeletonJointOrder;
+    const auto order = jointOrders.find(mesh.skeleton);
+    if (order == jointOrders.end()) {
+        TfRuntimeError("Skinned mesh <" + meshPrim.GetPath().GetString() +
+                       "> names a skeleton that was not written before it: no skinning");
+        return false;
+    }
+    JointIndexMap jointIndices;
+    BuildJointIndexMap(order->second, jointIndices);
+    std::optional<VtIntArray> indices = BuildJointIndices(influenceJoints, jointIndices);
+    if (!indices) {
+        TfRuntimeError("Skinned mesh <" + meshPrim.GetPath().GetString() +
+                       "> has an influence on a joint outside its skeleton: no skinning");
+        return false;
+    }
+    const UsdSkelBindingAPI binding = UsdSkelBindingAPI::Apply(meshPrim);
+    binding.CreateJointIndicesPrimvar(false, mesh.influencesPerPoint)
+        .Set(VtValue(std::move(*indices)));
+    binding.CreateJointWeightsPrimvar(false, mesh.influencesPerPoint)
+        .Set(VtValue(ToFloatArray(HostArray(mesh.influenceWeights, mesh.influenceWeightCount))));
+    return true;
+}
+
+}  // namespace exporter

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "material/character_shaders.h"
 #include "material/material_fixture.h"
 #include "material/omni_surface_shader.h"
+#include "usd/gf/vec.h"
+#include "usd/vt/value.h"
 
 namespace exporter::test {
 namespace {
@@ -256,6 +259,134 @@ INSTANTIATE_TEST_SUITE_P(
         TextureCase{"metallicNone", 1, 5, 48, -1, {}, {}, {}},
         TextureCase{"occlusionNone", 1, 5, 50, -1, {}, {}, {}},
         TextureCase{"blendNone", 1, 5, 34, -1, {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct CompanionCase {
+    const char* label;
+    uint32_t mode;
+    uint32_t kind;
+    uint32_t channel;
+    int32_t flipNormalY;
+    std::vector<std::pair<const char*, VtValue>> inputs;  // name, exact type and value
+};
+
+class CompanionValueTest : public MaterialTest,
+                           public ::testing::WithParamInterface<CompanionCase> {};
+
+// Every slot has its own strength, so a companion reading the wrong slot shows.
+TEST_P(CompanionValueTest, CompanionsCarryTheRecordsValues) {
+    const CompanionCase& c = GetParam();
+    hostscene::MaterialModel& model = AddMaterial("Mat", c.kind);
+    model.textures = {{hostscene::Name("Tex"), hostscene::Name(kFile), 0,
+                       static_cast<HostTextureChannel>(c.channel)}};
+    for (size_t slot = 0; slot < model.slots.size(); ++slot)
+        model.slots[slot].strength = 1.5f + static_cast<float>(slot);
+    model.blendMapMode = 3;
+    model.flipNormalY = c.flipNormalY;
+    model.emissiveColor = {0.25f, 0.5f, 0.75f};
+    model.opacity = 0.375f;
+    HairMaterialSettings& hair = writer.context.hairSettings;
+    hair.melanin_concentration = 0.125f;
+    hair.base_color_weight = 0.75f;
+    hair.diffuse_reflection_weight = 0.625f;
+    hair.specular_reflection_roughness = 0.25f;
+    hair.specular_reflection_anisotropic_roughness = false;
+    hair.specular_reflection_azimuthal_roughness = 0.875f;
+    hair.specular_reflection_shift = 12.5f;
+    Write(0, c.mode);
+    for (const auto& [name, expected] : c.inputs) {
+        VtValue value;
+        EXPECT_TRUE(InputOf(kShader, name).Get(&value)) << name;
+        EXPECT_TRUE(value == expected) << name;
+    }
+}
+
+const VtValue kOn(true);
+const VtValue kOff(false);
+const VtValue kModeSeven(7);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompanionValueTest,
+    ::testing::Values(
+        CompanionCase{"pbrDiffuse", 0, 0, 32, 0, {{"diffuse_texture_strength", VtValue(1.5f)}}},
+        CompanionCase{"pbrOpacity", 0, 0, 33, 0, {{"opacity_map_strength", VtValue(2.5f)}}},
+        CompanionCase{"pbrBlend",
+                      0,
+                      0,
+                      34,
+                      0,
+                      {{"blend_map_strength", VtValue(9.5f)}, {"blend_map_mode", VtValue(3)}}},
+        CompanionCase{"pbrNormalFlipped",
+                      0,
+                      0,
+                      37,
+                      1,
+                      {{"normal_map_strength", VtValue(3.5f)}, {"flip_normal_y", kOn}}},
+        CompanionCase{"pbrNormalZero", 0, 0, 37, 0, {{"flip_normal_y", kOff}}},
+        CompanionCase{"pbrNormalNegative", 0, 0, 37, -1, {{"flip_normal_y", kOff}}},
+        CompanionCase{"pbrEmissive",
+                      0,
+                      0,
+                      38,
+                      0,
+                      {{"emissive_map_strength", VtValue(8.5f)},
+                       {"emissive_color", VtValue(GfVec3f(0.25f, 0.5f, 0.75f))}}},
+        CompanionCase{
+            "characterDiffuse", 1, 3, 32, 0, {{"diffuse_reflection_weight", VtValue(1.5f)}}},
+        CompanionCase{"characterBlend",
+                      1,
+                      4,
+                      34,
+                      0,
+                      {{"blend_map_strength", VtValue(9.5f)}, {"blend_map_mode", VtValue(3)}}},
+        CompanionCase{"characterNormalFlipped",
+                      3,
+                      6,
+                      37,
+                      2,
+                      {{"geometry_normal_strength", VtValue(3.5f)},
+                       {"geometry_normal_image_flip_g_channel", kOn}}},
+        CompanionCase{"characterNormalNegative",
+                      1,
+                      9,
+                      37,
+                      -1,
+                      {{"geometry_normal_image_flip_g_channel", kOff}}},
+        CompanionCase{"characterEmissive", 1, 10, 38, 0, {{"emission_weight", VtValue(8.5f)}}},
+        CompanionCase{"hairDiffuse", 1, 5, 32, 0, {{"diffuse_reflection_weight", VtValue(0.625f)}}},
+        CompanionCase{"hairOpacity",
+                      2,
+                      5,
+                      33,
+                      0,
+                      {{"enable_opacity", kOn},
+                       {"geometry_opacity", VtValue(0.375f)},
+                       {"geometry_opacity_image_alpha_mode", kModeSeven}}},
+        CompanionCase{"hairNormal",
+                      1,
+                      5,
+                      37,
+                      1,
+                      {{"geometry_normal_strength", VtValue(3.5f)},
+                       {"geometry_normal_image_flip_g_channel", kOn}}},
+        CompanionCase{"hairEmissive", 1, 5, 38, 0, {{"emission_weight", VtValue(8.5f)}}},
+        CompanionCase{"hairRoughness",
+                      1,
+                      5,
+                      49,
+                      0,
+                      {{"specular_reflection_roughness_image_alpha_mode", kModeSeven}}},
+        CompanionCase{"hairSettings",
+                      1,
+                      5,
+                      35,
+                      0,
+                      {{"melanin_concentration", VtValue(0.125f)},
+                       {"base_color_weight", VtValue(0.75f)},
+                       {"specular_reflection_roughness", VtValue(0.25f)},
+                       {"specular_reflection_anisotropic_roughness", kOff},
+                       {"specular_reflection_azimuthal_roughness", VtValue(0.875f)},
+                       {"specular_reflection_shift", VtValue(12.5f)}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MaterialTest, HairRoughnessMapFollowsTheSettings) {

@@ -167,8 +167,11 @@ GfMatrix3d PolarRank1(const GfMatrix3d& m) {
     return ReflectRows(ReflectColumns(q, r1), r2);
 }
 
-void JacobiEigen3(const GfMatrix4d& a, GfVec3d* eigenvalues, GfMatrix3d* eigenvectors) {
-    GfJacobiEigen3(a.ExtractRotationMatrix(), eigenvalues, eigenvectors);
+bool JacobiEigen3(const GfMatrix4d& a, GfVec3d* eigenvalues, GfMatrix3d* eigenvectors) {
+    const GfMatrix3d block = a.ExtractRotationMatrix();
+    if (!AllFinite(block)) return false;
+    GfJacobiEigen3(block, eigenvalues, eigenvectors);
+    return true;
 }
 
 GfMatrix3d AdjointTranspose(const GfMatrix3d& m) {

@@ -11,7 +11,7 @@
 
 namespace exporter {
 
-// The axis change p -> (x, -z, y): a proper turn of -90 degrees about X, applied alike to the
+// The axis change p -> (x, -z, y): a proper turn of 90 degrees about X, applied alike to the
 // translation and to the rotation axis, so the rotation keeps its angle. The stretch is kept in
 // the source frame: the result is S * Rm * T' with Rm and T' converted. Returns false, leaving
 // *result untouched, when M holds a non-finite value or cannot be decomposed.
@@ -32,8 +32,9 @@ GfMatrix3d PolarRank2(const GfMatrix3d& m, const GfMatrix3d& adjointTranspose);
 // Orthogonal factor of a matrix of rank 1 or less.
 GfMatrix3d PolarRank1(const GfMatrix3d& m);
 
-// Eigenvalues and eigenvectors (as columns) of the symmetric upper-left 3x3 of a.
-void JacobiEigen3(const GfMatrix4d& a, GfVec3d* eigenvalues, GfMatrix3d* eigenvectors);
+// Eigenvalues and eigenvectors (as columns) of the symmetric upper-left 3x3 of a. False, outputs
+// untouched, when that block holds a value that is not finite.
+bool JacobiEigen3(const GfMatrix4d& a, GfVec3d* eigenvalues, GfMatrix3d* eigenvectors);
 
 // Rows: row1 x row2, row2 x row0, row0 x row1.
 GfMatrix3d AdjointTranspose(const GfMatrix3d& m);

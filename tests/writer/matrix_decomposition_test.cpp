@@ -227,7 +227,7 @@ TEST(MatrixHelpersTest, SnapToZero) {
 TEST(JacobiEigen3Test, DiagonalMatrixStopsAtOnce) {
     GfVec3d values;
     GfMatrix3d vectors(5.0);
-    JacobiEigen3(Scale(GfVec3d(3, -1, 2)), &values, &vectors);
+    ASSERT_TRUE(JacobiEigen3(Scale(GfVec3d(3, -1, 2)), &values, &vectors));
     EXPECT_EQ(values, GfVec3d(3, -1, 2));
     EXPECT_EQ(vectors, GfMatrix3d(1.0));
 }
@@ -236,12 +236,34 @@ TEST(JacobiEigen3Test, EigenvectorsAreColumns) {
     const GfMatrix4d a(4, 1, -2, 9, 1, 2, 0.5, 9, -2, 0.5, 3, 9, 9, 9, 9, 9);
     GfVec3d values;
     GfMatrix3d vectors;
-    JacobiEigen3(a, &values, &vectors);
+    ASSERT_TRUE(JacobiEigen3(a, &values, &vectors));
     EXPECT_TRUE(MatrixNear(vectors.GetTranspose() * vectors, GfMatrix3d(1.0), 1e-14));
     const GfMatrix3d block = Block(a);
     for (int i = 0; i < 3; ++i) {
         const GfVec3d v = vectors.GetColumn(i);
         EXPECT_TRUE(gftest::VecNear(v * block, v * values[size_t(i)], 1e-13));
+    }
+}
+
+TEST(JacobiEigen3Test, NonFiniteInputIsRefusedOnlyInsideTheBlock) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        int row, column;
+        bool refused;
+    } cells[] = {{0, 0, true}, {1, 2, true}, {2, 1, true}, {3, 0, false}, {0, 3, false}};
+    for (const double bad : {nan, inf, -inf}) {
+        for (const auto& cell : cells) {
+            GfMatrix4d a = Scale(GfVec3d(3, -1, 2));
+            a[cell.row][cell.column] = bad;
+            GfVec3d values(7, 7, 7);
+            GfMatrix3d vectors(7.0);
+            EXPECT_EQ(JacobiEigen3(a, &values, &vectors), !cell.refused) << cell.row << cell.column;
+            if (cell.refused) {
+                EXPECT_EQ(values, GfVec3d(7, 7, 7));
+                EXPECT_EQ(vectors, GfMatrix3d(7.0));
+            }
+        }
     }
 }
 

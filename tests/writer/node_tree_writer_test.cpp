@@ -98,6 +98,16 @@ TEST_F(NodeTreeTest, ALightTakesItsNodesPlaceAfterTheNodesName) {
     ExpectUsdReads(OutputPath("tree.usda"));
 }
 
+TEST_F(NodeTreeTest, ADomeLightTakesItsNodesPlaceAndHoldsItsChildren) {
+    const NodeId env = builder.AddNode(root, "Env");
+    builder.AddDomeLight(env, "Sky");
+    builder.AddNode(env, "Probe");
+    const auto writer = Write();
+    EXPECT_EQ(TypeAt(*writer, "/Root/Env"), "<none>");
+    EXPECT_EQ(TypeAt(*writer, "/Root/DomeLight"), "DomeLight");
+    EXPECT_EQ(TypeAt(*writer, "/Root/DomeLight/Probe"), "Xform");
+}
+
 TEST_F(NodeTreeTest, ASkeletonRootWrapsTheNodesXform) {
     const NodeId hero = builder.AddNode(root, "Hero", HostObjectKind::SkeletonRoot);
     hostscene::MeshModel& body = builder.Mesh(builder.AddMesh(hero, "Body"));

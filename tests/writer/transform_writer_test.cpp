@@ -96,6 +96,13 @@ TEST_P(ExistingOpsTest, ReusesTheLastOpOfEachTypeWithItsOwnPrecision) {
     const bool isFloat = translation.IsHolding<GfVec3f>();
     EXPECT_TRUE(isFloat ? translation.Get<GfVec3f>() == GfVec3f(5, 6, 7)
                         : translation.Get<GfVec3d>() == GfVec3d(5, 6, 7));
+    // No other translate op takes the value.
+    for (const auto& [name, type] : c.attributes) {
+        if (std::string(name).starts_with("xformOp:translate") &&
+            std::string(name) != c.receivesTranslation) {
+            EXPECT_FALSE(Attr(name).HasAuthoredValue()) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

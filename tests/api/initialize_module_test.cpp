@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "api/exports.h"
+#include "api/omniverse_startup.h"
 #include "module_setup.h"
 #include "platform/omniclient/standin.h"
+#include "writer/status.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ TEST(InitializeModuleTest, RegistersPluginsAndStartsClientOnce) {
     const omniclient_standin::ClientObservation after = omniclient_standin::Observe();
     EXPECT_EQ(after.initializeCalls, started.initializeCalls);
     EXPECT_EQ(after.statusCallbacksRegistered, started.statusCallbacksRegistered);
+}
+
+TEST(InitializeModuleTest, RefusedClientIsNotSubscribedTo) {
+    ASSERT_EQ(api_test::FirstInitializeResult(), 0u);
+    const omniclient_standin::ClientObservation before = omniclient_standin::Observe();
+    omniclient_standin::RefuseInitialize();
+    EXPECT_EQ(exporter::StartOmniverse(), exporter::kStatusFailure);
+    omniclient_standin::ClearFaults();
+    const omniclient_standin::ClientObservation after = omniclient_standin::Observe();
+    EXPECT_EQ(after.initializeCalls, before.initializeCalls + 1);
+    EXPECT_EQ(after.statusCallbacksRegistered, before.statusCallbacksRegistered);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "usd/sdf/text_value_writer.h"
 
 #include <cstdint>
+#include <type_traits>
 
+#include "usd/sdf/text_buffer.h"
 #include "usd/sdf/text_escape.h"
 #include "usd/sdf/types.h"
 #include "usd/tf/stringify.h"
@@ -46,75 +48,116 @@ namespace {
 USDCORE_SDF_TEXT_ELEMENT_TYPES(USDCORE_SDF_CHECK_TYPE_ID)
 #undef USDCORE_SDF_CHECK_TYPE_ID
 
-// Separators go in with push_back: large arrays make them the most frequent appends.
-void AppendSeparator(std::string& out) {
-    out.push_back(',');
-    out.push_back(' ');
+// Numbers and tuples of them have texts of bounded size: they are written at a cursor with
+// that much room, and arrays of them straight into the output a block at a time.
+template <class T>
+constexpr size_t kTextBound = TfNumberTextCapacity;
+template <class T, size_t N>
+constexpr size_t kTextBound<GfVec<T, N>> = (TfNumberTextCapacity + 2) * N + 2;
+template <class T>
+constexpr size_t kTextBound<GfQuat<T>> = 4 * (TfNumberTextCapacity + 2) + 2;
+template <>
+constexpr size_t kTextBound<GfMatrix4d> = 16 * (TfNumberTextCapacity + 2) + 4 * 4 + 4;
+
+// Strings, tokens and asset paths are quoted, with no bound.
+template <class T>
+constexpr bool kIsQuoted =
+    std::is_same_v<T, std::string> || std::is_same_v<T, TfToken> || std::is_same_v<T, SdfAssetPath>;
+
+char* WriteSeparator(char* p) {
+    p[0] = ',';
+    p[1] = ' ';
+    return p + 2;
 }
 
-void AppendElement(std::string& out, bool v) { out.push_back(v ? '1' : '0'); }
-void AppendElement(std::string& out, unsigned char v) { TfAppendUInt(out, v); }
-void AppendElement(std::string& out, int v) { TfAppendInt(out, v); }
-void AppendElement(std::string& out, unsigned int v) { TfAppendUInt(out, v); }
-void AppendElement(std::string& out, int64_t v) { TfAppendInt64(out, v); }
-void AppendElement(std::string& out, uint64_t v) { TfAppendUInt64(out, v); }
-void AppendElement(std::string& out, GfHalf v) { TfAppendHalf(out, static_cast<float>(v)); }
-void AppendElement(std::string& out, float v) { TfAppendFloat(out, v); }
-void AppendElement(std::string& out, double v) { TfAppendDouble(out, v); }
-void AppendElement(std::string& out, const std::string& v) { out += SdfQuoteString(v); }
-void AppendElement(std::string& out, const TfToken& v) { out += SdfQuoteString(v.GetString()); }
-void AppendElement(std::string& out, const SdfAssetPath& v) {
-    out += SdfQuoteAssetPath(v.GetAssetPath());
+char* WriteElement(char* p, bool v) {
+    *p = v ? '1' : '0';
+    return p + 1;
 }
+char* WriteElement(char* p, unsigned char v) { return TfWriteUInt(p, v); }
+char* WriteElement(char* p, int v) { return TfWriteInt(p, v); }
+char* WriteElement(char* p, unsigned int v) { return TfWriteUInt(p, v); }
+char* WriteElement(char* p, int64_t v) { return TfWriteInt64(p, v); }
+char* WriteElement(char* p, uint64_t v) { return TfWriteUInt64(p, v); }
+char* WriteElement(char* p, GfHalf v) { return TfWriteHalf(p, static_cast<float>(v)); }
+char* WriteElement(char* p, float v) { return TfWriteFloat(p, v); }
+char* WriteElement(char* p, double v) { return TfWriteDouble(p, v); }
 
 template <class T, size_t N>
-void AppendElement(std::string& out, const GfVec<T, N>& v) {
-    out.push_back('(');
-    AppendElement(out, v[0]);
-    for (size_t i = 1; i < N; ++i) {
-        AppendSeparator(out);
-        AppendElement(out, v[i]);
-    }
-    out.push_back(')');
+char* WriteElement(char* p, const GfVec<T, N>& v) {
+    *p++ = '(';
+    p = WriteElement(p, v[0]);
+    for (size_t i = 1; i < N; ++i) p = WriteElement(WriteSeparator(p), v[i]);
+    *p++ = ')';
+    return p;
 }
 
 // Text order puts the real part first, unlike the memory order.
 template <class T>
-void AppendElement(std::string& out, const GfQuat<T>& q) {
-    out.push_back('(');
-    AppendElement(out, q.GetReal());
-    for (size_t i = 0; i < 3; ++i) {
-        AppendSeparator(out);
-        AppendElement(out, q.GetImaginary()[i]);
-    }
-    out.push_back(')');
+char* WriteElement(char* p, const GfQuat<T>& q) {
+    *p++ = '(';
+    p = WriteElement(p, q.GetReal());
+    for (size_t i = 0; i < 3; ++i) p = WriteElement(WriteSeparator(p), q.GetImaginary()[i]);
+    *p++ = ')';
+    return p;
 }
 
-void AppendElement(std::string& out, const GfMatrix4d& m) {
-    out += "( ";
+char* WriteElement(char* p, const GfMatrix4d& m) {
+    *p++ = '(';
+    *p++ = ' ';
     for (int row = 0; row < 4; ++row) {
-        if (row) out += ", ";
-        out += '(';
+        if (row) p = WriteSeparator(p);
+        *p++ = '(';
         for (int col = 0; col < 4; ++col) {
-            if (col) out += ", ";
-            AppendElement(out, m[row][col]);
+            if (col) p = WriteSeparator(p);
+            p = WriteElement(p, m[row][col]);
         }
-        out += ')';
+        *p++ = ')';
     }
-    out += " )";
+    *p++ = ' ';
+    *p++ = ')';
+    return p;
+}
+
+void AppendQuoted(std::string& out, const std::string& v) { out += SdfQuoteString(v); }
+void AppendQuoted(std::string& out, const TfToken& v) { out += SdfQuoteString(v.GetString()); }
+void AppendQuoted(std::string& out, const SdfAssetPath& v) {
+    out += SdfQuoteAssetPath(v.GetAssetPath());
+}
+
+template <class T>
+void AppendElement(std::string& out, const T& v) {
+    if constexpr (kIsQuoted<T>) {
+        AppendQuoted(out, v);
+    } else {
+        char text[kTextBound<T>];
+        out.append(text, WriteElement(text, v));
+    }
 }
 
 template <class T>
 void AppendArray(std::string& out, const VtArray<T>& array) {
-    out.push_back('[');
     auto element = array.begin();
     const auto end = array.end();
-    if (element != end) AppendElement(out, *element++);
-    for (; element != end; ++element) {
-        AppendSeparator(out);
-        AppendElement(out, *element);
+    if constexpr (kIsQuoted<T>) {
+        out.push_back('[');
+        if (element != end) AppendQuoted(out, *element++);
+        for (; element != end; ++element) {
+            out += ", ";
+            AppendQuoted(out, *element);
+        }
+        out.push_back(']');
+    } else {
+        SdfTextBuffer buffer(out);
+        char* p = buffer.Begin(array.size() * (kTextBound<T> + 2) + 2);
+        *p++ = '[';
+        if (element != end) p = WriteElement(buffer.Room(p, kTextBound<T>), *element++);
+        for (; element != end; ++element)
+            p = WriteElement(WriteSeparator(buffer.Room(p, kTextBound<T> + 2)), *element);
+        p = buffer.Room(p, 1);
+        *p++ = ']';
+        buffer.Finish(p);
     }
-    out.push_back(']');
 }
 
 const char* TypeIdName(VtTypeId type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,5 +28,20 @@ void TfAppendInt(std::string& out, int value);
 void TfAppendInt64(std::string& out, int64_t value);
 void TfAppendUInt(std::string& out, unsigned value);
 void TfAppendUInt64(std::string& out, uint64_t value);
+
+// The room the writers below need: the texts are shorter, but digits move in fixed-size
+// blocks.
+inline constexpr size_t TfNumberTextCapacity = 48;
+
+// The same texts written at `out`, which must have TfNumberTextCapacity bytes of room (bytes
+// past the text may be overwritten); each returns the end of the text. For writers that lay
+// out many numbers in a buffer of their own.
+char* TfWriteFloat(char* out, float value);
+char* TfWriteDouble(char* out, double value);
+char* TfWriteHalf(char* out, float halfValue);
+char* TfWriteInt(char* out, int value);
+char* TfWriteInt64(char* out, int64_t value);
+char* TfWriteUInt(char* out, unsigned value);
+char* TfWriteUInt64(char* out, uint64_t value);
 
 }  // namespace usdcore

@@ -1,5 +1,6 @@
 #include "writer/camera_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -18,8 +19,14 @@ struct LensTrack {
 };
 
 void WriteSamples(std::span<const LensTrack> tracks, uint32_t frameCount) {
+    // Frames past every track write nothing: a count of 2^31 over null arrays costs nothing.
+    size_t frames = 0;
+    for (const LensTrack& track : tracks) {
+        frames = std::max(frames, track.samples.size());
+    }
+    frames = std::min<size_t>(frames, frameCount);
     UsdUtilsSparseValueWriter writer;
-    for (uint32_t frame = 0; frame < frameCount; ++frame) {
+    for (size_t frame = 0; frame < frames; ++frame) {
         const UsdTimeCode time(static_cast<double>(frame));
         for (const LensTrack& track : tracks) {
             if (frame < track.samples.size()) {

@@ -9,7 +9,7 @@
 
 namespace exporter {
 
-bool IsSoundHostTree(const HostNode* root) {
+bool IsSoundHostTree(const HostNode* root, size_t maxDepth) {
     if (root == nullptr) {
         return true;
     }
@@ -19,7 +19,7 @@ bool IsSoundHostTree(const HostNode* root) {
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
-        if (depth > kMaxHostTreeDepth || !seen.insert(node).second) {
+        if (depth > maxDepth || !seen.insert(node).second) {
             return false;
         }
         for (const HostNode& child : HostArray(node->children, node->childCount)) {

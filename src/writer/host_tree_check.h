@@ -10,10 +10,15 @@ namespace exporter {
 // keeps the prim paths of a runaway chain (each one interned) bounded.
 inline constexpr size_t kMaxHostTreeDepth = 1000;
 
+// USD's text reader gives up on prims nested about 165 deep (its parser's stack runs out),
+// so a text layer takes node trees only this deep, leaving room for the prims the writers
+// add below a node (meshes and their subsets).
+inline constexpr size_t kMaxTextLayerTreeDepth = 128;
+
 // True when the nodes below `root` (through their children arrays) form a tree no deeper
-// than kMaxHostTreeDepth, the root counting as depth 1. A node met twice, through a cycle
-// or a subtree hung under two parents, makes it no tree: walking it would never end or
-// would repeat itself without bound. A null root is an empty tree.
-bool IsSoundHostTree(const HostNode* root);
+// than `maxDepth`, the root counting as depth 1. A node met twice, through a cycle or a
+// subtree hung under two parents, makes it no tree: walking it would never end or would
+// repeat itself without bound. A null root is an empty tree.
+bool IsSoundHostTree(const HostNode* root, size_t maxDepth = kMaxHostTreeDepth);
 
 }  // namespace exporter

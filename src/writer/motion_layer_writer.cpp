@@ -17,6 +17,7 @@
 #include "usd/usdGeom/tokens.h"
 #include "usd/usdGeom/xform.h"
 #include "usd/usdSkel/binding_api.h"
+#include "writer/joint_lookup.h"
 #include "writer/naming.h"
 #include "writer/skinning.h"
 #include "writer/transform_writer.h"
@@ -43,11 +44,11 @@ std::string LowerCase(std::string text) {
 // other joint has no place in the animation's joint order.
 bool SamplesAnimateSkeletonJoints(std::span<const HostJointFrame> frames,
                                   const JointIndexMap& jointIndices, size_t jointCount) {
+    const JointLookup lookup(jointIndices);
     for (const HostJointFrame& frame : frames) {
         for (const HostJointSample& sample : HostArray(frame.samples, frame.sampleCount)) {
-            const auto found = jointIndices.find(sample.joint);
-            if (sample.joint == nullptr || found == jointIndices.end() ||
-                found->second >= jointCount) {
+            const std::optional<size_t> found = lookup.Find(sample.joint);
+            if (!found || *found >= jointCount) {
                 return false;
             }
         }

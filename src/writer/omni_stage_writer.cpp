@@ -17,9 +17,10 @@ int32_t OmniStageWriter::CreateStage(std::string url) {
     if (!stage) {
         return kStatusFailure;
     }
-    SetupStage();
-    stage->Save();
-    return kStatusSuccess;
+    if (SetupStage() != kStatusSuccess) {
+        return kStatusFailure;
+    }
+    return stage->Save() ? kStatusSuccess : kStatusFailure;
 }
 
 void OmniStageWriter::Flush() {

@@ -23,7 +23,8 @@ VtDictionary BuildRenderSettings(const HostExportOptions& options,
 
 // Sets entries of `settings` from the members of a JSON object, in byte order of their
 // names, by the type of each value; values of other types are skipped. Malformed text, a
-// top level that is not an object or a bad array element is thrown as an error.
+// top level that is not an object, a bad array element or a member name nesting more than
+// 64 levels is thrown as an error.
 void ApplyRenderSettingsOverrideText(const std::string& text, VtDictionary& settings);
 // The same from the host's override file (UTF-16, NUL-terminated); nothing when the path
 // is null or nothing exists there.

@@ -40,6 +40,18 @@ std::optional<VtValue> OverrideValue(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+// Render settings nest a level or two; a name nesting deeper is no settings file, and the
+// writers of the layer walk nested dictionaries recursively.
+constexpr size_t kMaxOverrideNesting = 64;
+
+size_t NestingOf(const std::string& name) {
+    size_t levels = 1;
+    for (size_t at = name.find('~'); at != std::string::npos; at = name.find('~', at + 1)) {
+        ++levels;
+    }
+    return levels;
+}
+
 std::u16string TerminatedText(const char16_t* text) {
     std::u16string result;
     for (; *text != u'\0'; ++text) {
@@ -60,6 +72,11 @@ void ApplyRenderSettingsOverrideText(const std::string& text, VtDictionary& sett
     for (const auto& [name, value] : document.items()) {
         if (std::optional<VtValue> entry = OverrideValue(value)) {
             // Names are host text: "~" nests, as it does for the built-in entries.
+            if (NestingOf(name) > kMaxOverrideNesting) {
+                throw SettingsValueError(
+                    "render settings override: a member name nests more than " +
+                    std::to_string(kMaxOverrideNesting) + " levels");
+            }
             settings.SetValueAtPath(name, *entry, "~");
         }
     }

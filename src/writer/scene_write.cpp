@@ -7,6 +7,7 @@
 #include "usd/usdGeom/scope.h"
 #include "usd/usdGeom/tokens.h"
 #include "writer/camera_settings.h"
+#include "writer/host_tree_check.h"
 #include "writer/material_pass.h"
 #include "writer/naming.h"
 #include "writer/node_tree_writer.h"
@@ -48,13 +49,18 @@ int32_t StageWriter::Write(const void* record) {
         defaultPrim = MakeValidToken(hostScene->rootNode);
     }
 
+    const SdfLayerRefPtr& rootLayer = stage->GetRootLayer();
+    if (rootLayer->GetFileFormat() == SdfFileFormatKind::Text &&
+        !IsSoundHostTree(hostScene->rootNode, kMaxTextLayerTreeDepth)) {
+        // USD could not read the layer back; a crate layer holds the same tree.
+        return kStatusFailure;
+    }
     WriteMaterials(rootPrimPath);
     if (WriteNodeTree(*this, hostScene->rootNode, absoluteRoot) != kStatusSuccess) {
         // A tree the walk refuses is no scene to save.
         return kStatusFailure;
     }
 
-    const SdfLayerRefPtr& rootLayer = stage->GetRootLayer();
     if (defaultPrim) {
         rootLayer->SetDefaultPrim(*defaultPrim);
     }
@@ -77,9 +83,10 @@ int32_t StageWriter::Write(const void* record) {
     customLayerData["renderSettings"] = VtValue(std::move(chosenRenderSettings));
     rootLayer->SetCustomLayerData(customLayerData);
 
-    rootLayer->Save();
+    // A scene that did not reach the file is a failed export, not a silent loss.
+    const bool saved = rootLayer->Save();
     Flush();
-    return kStatusSuccess;
+    return saved ? kStatusSuccess : kStatusFailure;
 }
 
 void StageWriter::WriteMaterials(SdfPath rootPrimPath) {

@@ -6,6 +6,7 @@
 #include "usd/usdSkel/binding_api.h"
 #include "usd/usdSkel/tokens.h"
 #include "writer/host_value_arrays.h"
+#include "writer/joint_lookup.h"
 
 namespace exporter {
 
@@ -18,6 +19,7 @@ void BuildJointIndexMap(const std::vector<const HostNode*>& jointOrder, JointInd
 
 std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> influenceJoints,
                                             const JointIndexMap& jointIndices) {
+    const JointLookup lookup(jointIndices);
     VtIntArray result;
     std::vector<int>& out = result.Mutable();
     out.reserve(influenceJoints.size());
@@ -26,11 +28,11 @@ std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> inf
             out.push_back(0);
             continue;
         }
-        const auto found = jointIndices.find(joint);
-        if (found == jointIndices.end()) {
+        const std::optional<size_t> found = lookup.Find(joint);
+        if (!found) {
             return std::nullopt;
         }
-        out.push_back(static_cast<int>(found->second));
+        out.push_back(static_cast<int>(*found));
     }
     return result;
 }

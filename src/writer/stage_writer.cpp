@@ -34,8 +34,7 @@ int32_t StageWriter::CreateStage(std::string path) {
     }
     stage = std::move(created);
     SetFilePathAndFolder(path);
-    SetupStage();
-    return kStatusSuccess;
+    return SetupStage();
 }
 
 int32_t StageWriter::ExportMotions(std::string path, const HostScene* motionScene) {

@@ -17,8 +17,8 @@ int32_t StageWriterBase::SetupStage() {
     const double framesPerSecond = static_cast<double>(options.framesPerSecond);
     stage->SetFramesPerSecond(framesPerSecond);
     stage->SetTimeCodesPerSecond(framesPerSecond);
-    stage->GetRootLayer()->Save();
-    return kStatusSuccess;
+    // A stamp that cannot be saved (full disk, read-only folder) fails the creation.
+    return stage->GetRootLayer()->Save() ? kStatusSuccess : kStatusFailure;
 }
 
 int32_t StageWriterBase::ExportMotions(std::string /*path*/, const HostScene* /*scene*/) {

@@ -148,6 +148,37 @@ TEST(CrateIntegerCoding, ALongRunCodesToTheCommonDeltaAlone) {
     EXPECT_EQ(Decode<int32_t>(encoded, indexes.size()), indexes);
 }
 
+// The common delta does not depend on how the deltas are counted: short lists and long ones
+// (which count far more deltas directly) choose alike, ties going to the larger delta.
+TEST(CrateIntegerCoding, ShortAndLongListsChooseTheSameCommonDelta) {
+    struct Case {
+        std::vector<int32_t> deltas;  // repeated to make the list
+        int32_t common;
+    };
+    const Case cases[] = {
+        {{5, 5, -3}, 5},
+        {{70000, 70000, 2}, 70000},
+        // Ties between a delta counted directly and one counted apart.
+        {{1, 40000, -40001}, 40000},
+        {{-2, 100000, -99998}, 100000},
+        {{-40000, 3, 39997}, 39997},
+    };
+    for (const Case& c : cases) {
+        for (const size_t repeats : {size_t{1000}, size_t{40000}}) {
+            // Sums wrap around, as the coding's deltas do.
+            std::vector<int32_t> values;
+            uint32_t value = 0;
+            for (size_t r = 0; r < repeats; ++r)
+                for (const int32_t delta : c.deltas)
+                    values.push_back(static_cast<int32_t>(value += static_cast<uint32_t>(delta)));
+            std::string encoded;
+            CrateEncodeIntegers(values.data(), values.size(), encoded);
+            EXPECT_EQ(Read<int32_t>(encoded.data()), c.common) << values.size() << " integers";
+            EXPECT_EQ(Decode<int32_t>(encoded, values.size()), values);
+        }
+    }
+}
+
 std::string Decompress(const char* block, int size, int expected) {
     std::string out(static_cast<size_t>(expected), '\0');
     const int n = LZ4_decompress_safe(block, out.data(), size, expected);

@@ -154,8 +154,10 @@ TEST_F(RealUsdQuoting, StringsOfEveryByteAndBrokenUtf8ReadBackUnchanged) {
     const usdcore_test::RealUsdResult usd = usdcore_test::RunRealUsd(layer, true);
     ASSERT_EQ(usd.status, 0) << usd.errors;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const std::string line =
-            "    string s" + std::to_string(i) + " = " + SdfQuoteString(texts[i]) + "\n";
+        std::string quoted = SdfQuoteString(texts[i]);
+        // USD prints a final backslash as "\\", which its reader misreads in lists; ours is hex.
+        if (texts[i].ends_with('\\')) quoted.replace(quoted.rfind("\\x5c"), 4, "\\\\");
+        const std::string line = "    string s" + std::to_string(i) + " = " + quoted + "\n";
         EXPECT_NE(usd.output.find(line), std::string::npos) << "text " << i << ": " << line;
     }
 }

@@ -51,11 +51,11 @@ T FromInt(int32_t i) {
         return static_cast<T>(i);
 }
 
-// The elements as int32 when each one converts to an integer and back to the same bits
-// (so -0.0 and NaN stay out: the integer form would not keep them).
+// The elements as int32 in `ints` (room for `count`) when each one converts to an integer
+// and back to the same bits (so -0.0 and NaN stay out: the integer form would not keep
+// them).
 template <class T>
-bool AsIntegers(const T* data, size_t count, std::vector<int32_t>& ints) {
-    ints.resize(count);
+bool AsIntegers(const T* data, size_t count, int32_t* ints) {
     for (size_t i = 0; i < count; ++i) {
         const double v = ToDouble(data[i]);
         if (!(v >= -2147483648.0 && v <= 2147483647.0)) return false;
@@ -67,17 +67,17 @@ bool AsIntegers(const T* data, size_t count, std::vector<int32_t>& ints) {
 }
 
 // A lookup table of the distinct bit patterns in first-seen order plus each element's
-// table index; false as soon as there are more than `limit` distinct values.
+// table index in `indexes` (room for `count`); false as soon as there are more than `limit`
+// distinct values.
 template <class T>
 bool AsLookupTable(const T* data, size_t count, size_t limit, std::vector<T>& table,
-                   std::vector<uint32_t>& indexes) {
+                   uint32_t* indexes) {
     using Bits = typename FloatBits<T>::type;
     // Open addressing over a fixed table at most half full.
     constexpr size_t kSlots = 2 * kMaxLookupTableSize;
     constexpr uint32_t kFree = UINT32_MAX;
     std::vector<uint32_t> slots(kSlots, kFree);
     table.clear();
-    indexes.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const Bits bits = FloatBits<T>::Of(data[i]);
         const uint64_t mixed = static_cast<uint64_t>(bits) * 0x9E3779B97F4A7C15ull;
@@ -95,35 +95,39 @@ bool AsLookupTable(const T* data, size_t count, size_t limit, std::vector<T>& ta
 }
 
 template <class S>
-uint64_t AppendInts(std::string& file, CrateType type, const S* data, size_t count) {
+uint64_t AppendInts(std::string& file, CrateType type, const S* data, size_t count,
+                    CrateScratch& scratch) {
     if (count < kCrateMinCompressedArraySize)
         return CrateAppendRawArray(file, type, data, count, sizeof(S));
     const uint64_t offset = file.size();
     CrateAppendPod(file, static_cast<uint64_t>(count));
-    if (!CrateAppendCompressedIntegers(file, data, count)) return 0;
+    if (!CrateAppendCompressedIntegers(file, data, count, scratch)) return 0;
     return CrateValueRep::ArrayAt(type, offset, true);
 }
 
 template <class T>
-uint64_t AppendFloats(std::string& file, CrateType type, const T* data, size_t count) {
+uint64_t AppendFloats(std::string& file, CrateType type, const T* data, size_t count,
+                      CrateScratch& scratch) {
     if (count < kCrateMinCompressedArraySize)
         return CrateAppendRawArray(file, type, data, count, sizeof(T));
     const uint64_t offset = file.size();
-    std::vector<int32_t> ints;
-    if (AsIntegers(data, count, ints)) {
+    int32_t* const words = scratch.words.Room(count);
+    if (AsIntegers(data, count, words)) {
         CrateAppendPod(file, static_cast<uint64_t>(count));
         file.push_back('i');
-        if (!CrateAppendCompressedIntegers(file, ints.data(), count)) return 0;
+        if (!CrateAppendCompressedIntegers(file, words, count, scratch)) return 0;
         return CrateValueRep::ArrayAt(type, offset, true);
     }
     std::vector<T> table;
-    std::vector<uint32_t> indexes;
+    auto* const indexes = reinterpret_cast<uint32_t*>(words);
     if (AsLookupTable(data, count, std::min(count / 4, kMaxLookupTableSize), table, indexes)) {
         CrateAppendPod(file, static_cast<uint64_t>(count));
         file.push_back('t');
         CrateAppendPod(file, static_cast<uint32_t>(table.size()));
         CrateAppendBytes(file, table.data(), table.size() * sizeof(T));
-        if (!CrateAppendCompressedIntegers(file, indexes.data(), count)) return 0;
+        if (!CrateAppendCompressedIntegers(file, reinterpret_cast<const int32_t*>(indexes), count,
+                                           scratch))
+            return 0;
         return CrateValueRep::ArrayAt(type, offset, true);
     }
     return CrateAppendRawArray(file, type, data, count, sizeof(T));
@@ -140,22 +144,25 @@ uint64_t CrateAppendRawArray(std::string& file, CrateType type, const void* data
     return CrateValueRep::ArrayAt(type, offset, false);
 }
 
-uint64_t CrateAppendIntArray(std::string& file, CrateType type, const int32_t* data, size_t count) {
-    return AppendInts(file, type, data, count);
+uint64_t CrateAppendIntArray(std::string& file, CrateType type, const int32_t* data, size_t count,
+                             CrateScratch& scratch) {
+    return AppendInts(file, type, data, count, scratch);
 }
-uint64_t CrateAppendIntArray(std::string& file, CrateType type, const int64_t* data, size_t count) {
-    return AppendInts(file, type, data, count);
+uint64_t CrateAppendIntArray(std::string& file, CrateType type, const int64_t* data, size_t count,
+                             CrateScratch& scratch) {
+    return AppendInts(file, type, data, count, scratch);
 }
-uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const GfHalf* data,
-                               size_t count) {
-    return AppendFloats(file, type, data, count);
+uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const GfHalf* data, size_t count,
+                               CrateScratch& scratch) {
+    return AppendFloats(file, type, data, count, scratch);
 }
-uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const float* data, size_t count) {
-    return AppendFloats(file, type, data, count);
+uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const float* data, size_t count,
+                               CrateScratch& scratch) {
+    return AppendFloats(file, type, data, count, scratch);
 }
-uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const double* data,
-                               size_t count) {
-    return AppendFloats(file, type, data, count);
+uint64_t CrateAppendFloatArray(std::string& file, CrateType type, const double* data, size_t count,
+                               CrateScratch& scratch) {
+    return AppendFloats(file, type, data, count, scratch);
 }
 
 }  // namespace usdcore

@@ -21,22 +21,51 @@ uint64_t CrateValueStore::Store(CrateType type, std::string_view bytes, size_t a
     return offset;
 }
 
-uint64_t CrateValueStore::FindArray(ArrayKey& key) const {
+void CrateValueStore::Hash(ArrayKey& key) {
+    if (key.hashed) return;
+    key.hash = CrateHashBytes(key.data, key.size, static_cast<uint64_t>(key.type));
+    key.hashed = true;
+}
+
+bool CrateValueStore::SameBytes(const ArrayEntry& e, const ArrayKey& key) {
+    return e.type == key.type && e.size == key.size &&
+           (e.data == key.data || std::memcmp(e.data, key.data, key.size) == 0);
+}
+
+uint64_t CrateValueStore::FindArray(ArrayKey& key) {
     if (auto it = arraysByData_.find(key.data); it != arraysByData_.end())
         for (const ArrayEntry& e : it->second)
             if (e.type == key.type && e.size == key.size) return e.rep;
-    key.hash = CrateHashBytes(key.data, key.size, static_cast<uint64_t>(key.type));
-    if (auto it = arrays_.find(key.hash); it != arrays_.end())
+    const auto bucket = arraysBySize_.find({key.type, key.size});
+    if (bucket == arraysBySize_.end()) return 0;
+    SizeBucket& same = bucket->second;
+    if (same.count <= kDirectCompares) {
+        for (const ArrayEntry& e : same.unhashed)
+            if (SameBytes(e, key)) return e.rep;
+        return 0;
+    }
+    // Enough arrays of this size to hash them all, each once.
+    for (const ArrayEntry& e : same.unhashed) {
+        ArrayKey earlier{e.type, e.data, e.size};
+        Hash(earlier);
+        arraysByHash_[earlier.hash].push_back(e);
+    }
+    same.unhashed.clear();
+    Hash(key);
+    if (auto it = arraysByHash_.find(key.hash); it != arraysByHash_.end())
         for (const ArrayEntry& e : it->second)
-            if (e.type == key.type && e.size == key.size &&
-                std::memcmp(e.data, key.data, key.size) == 0)
-                return e.rep;
+            if (SameBytes(e, key)) return e.rep;
     return 0;
 }
 
 void CrateValueStore::RememberArray(const ArrayKey& key, uint64_t rep) {
     const ArrayEntry entry{key.type, key.data, key.size, rep};
-    arrays_[key.hash].push_back(entry);
+    SizeBucket& same = arraysBySize_[{key.type, key.size}];
+    ++same.count;
+    if (key.hashed)
+        arraysByHash_[key.hash].push_back(entry);
+    else
+        same.unhashed.push_back(entry);
     arraysByData_[key.data].push_back(entry);
 }
 

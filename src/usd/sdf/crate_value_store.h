@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,16 +24,20 @@ class CrateValueStore {
     uint64_t Store(CrateType type, std::string_view bytes, size_t alignment = 1);
 
     // Arrays are matched on their element bytes before they are encoded, so an array equal
-    // to an earlier one costs a hash and a compare, not a second compression. The elements
-    // must stay alive and unchanged while the file is written (the layer holds them).
+    // to an earlier one costs a compare, not a second compression. Only arrays of a type and
+    // byte size seen before can match, so most large arrays are never hashed: an array is
+    // compared directly with the first few of its size and hashed (once) beyond that. The
+    // elements must stay alive and unchanged while the file is written (the layer holds
+    // them).
     struct ArrayKey {
         CrateType type;
         const void* data;
         size_t size;
-        uint64_t hash;
+        uint64_t hash = 0;
+        bool hashed = false;
     };
-    // The rep of an earlier equal array, or 0; fills in key.hash for Remember.
-    uint64_t FindArray(ArrayKey& key) const;
+    // The rep of an earlier equal array, or 0; may fill in key's hash for Remember.
+    uint64_t FindArray(ArrayKey& key);
     void RememberArray(const ArrayKey& key, uint64_t rep);
 
   private:
@@ -47,11 +52,32 @@ class CrateValueStore {
         size_t size;
         uint64_t rep;
     };
+    // The arrays of one type and byte size: how many, and those not hashed yet.
+    struct SizeBucket {
+        size_t count = 0;
+        std::vector<ArrayEntry> unhashed;
+    };
+    struct SizeKey {
+        CrateType type;
+        size_t size;
+        friend bool operator==(const SizeKey&, const SizeKey&) = default;
+    };
+    struct SizeKeyHash {
+        size_t operator()(const SizeKey& k) const {
+            return std::hash<size_t>()(k.size * 64 + static_cast<size_t>(k.type));
+        }
+    };
+    // Up to this many arrays of a size are compared directly with a newcomer.
+    static constexpr size_t kDirectCompares = 2;
+
+    static void Hash(ArrayKey& key);
+    static bool SameBytes(const ArrayEntry& e, const ArrayKey& key);
 
     std::string& file_;
     std::unordered_map<uint64_t, std::vector<Stored>> stored_;
-    std::unordered_map<uint64_t, std::vector<ArrayEntry>> arrays_;
-    // Arrays sharing one storage are found without hashing their elements.
+    std::unordered_map<SizeKey, SizeBucket, SizeKeyHash> arraysBySize_;
+    std::unordered_map<uint64_t, std::vector<ArrayEntry>> arraysByHash_;
+    // Arrays sharing one storage are found without looking at their elements.
     std::unordered_map<const void*, std::vector<ArrayEntry>> arraysByData_;
 };
 

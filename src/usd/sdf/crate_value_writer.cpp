@@ -58,7 +58,10 @@ inline constexpr bool kIsIndexElement =
 class CrateValueWriter::Packer {
   public:
     explicit Packer(CrateValueWriter& writer)
-        : tokens_(writer.tokens_), paths_(writer.paths_), store_(writer.store_) {}
+        : tokens_(writer.tokens_),
+          paths_(writer.paths_),
+          store_(writer.store_),
+          scratch_(writer.scratch_) {}
 
     uint64_t Value(const VtValue& value) {
         uint64_t rep = 0;
@@ -300,7 +303,7 @@ class CrateValueWriter::Packer {
             return Rep::ArrayAt(type, store_.Store(type, bytes, 8), false);
         } else {
             static_assert(std::is_trivially_copyable_v<T>);
-            CrateValueStore::ArrayKey key{type, array.cdata(), array.size() * sizeof(T), 0};
+            CrateValueStore::ArrayKey key{type, array.cdata(), array.size() * sizeof(T)};
             if (const uint64_t rep = store_.FindArray(key)) return rep;
             const uint64_t rep = AppendArray(type, array.cdata(), array.size());
             if (!rep) return Fail("an array too large to compress");
@@ -312,12 +315,14 @@ class CrateValueWriter::Packer {
     uint64_t AppendArray(CrateType type, const T* data, size_t count) {
         std::string& file = store_.File();
         if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned int>)
-            return CrateAppendIntArray(file, type, reinterpret_cast<const int32_t*>(data), count);
+            return CrateAppendIntArray(file, type, reinterpret_cast<const int32_t*>(data), count,
+                                       scratch_);
         else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t>)
-            return CrateAppendIntArray(file, type, reinterpret_cast<const int64_t*>(data), count);
+            return CrateAppendIntArray(file, type, reinterpret_cast<const int64_t*>(data), count,
+                                       scratch_);
         else if constexpr (std::is_same_v<T, GfHalf> || std::is_same_v<T, float> ||
                            std::is_same_v<T, double>)
-            return CrateAppendFloatArray(file, type, data, count);
+            return CrateAppendFloatArray(file, type, data, count, scratch_);
         else
             return CrateAppendRawArray(file, type, data, count, sizeof(T));
     }
@@ -369,6 +374,7 @@ class CrateValueWriter::Packer {
     CrateTokenTable& tokens_;
     CratePathTable& paths_;
     CrateValueStore& store_;
+    CrateScratch& scratch_;
     std::string error_;
     int nesting_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "usd/sdf/crate_compression.h"
 #include "usd/sdf/crate_path_table.h"
 #include "usd/sdf/crate_token_table.h"
 #include "usd/sdf/crate_value_store.h"
@@ -31,6 +32,7 @@ class CrateValueWriter {
     CrateTokenTable& tokens_;
     CratePathTable& paths_;
     CrateValueStore store_;
+    CrateScratch scratch_;
 };
 
 }  // namespace usdcore

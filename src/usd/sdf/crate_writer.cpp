@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -24,6 +25,55 @@ constexpr uint8_t kVersion[3] = {0, 8, 0};
 constexpr size_t kBootstrapSize = 88;
 constexpr uint64_t kMaxFileSize = 1ull << 48;  // reps address 48 bits of offset
 
+template <class T>
+struct ArrayElementOf {
+    using type = void;
+};
+template <class E>
+struct ArrayElementOf<VtArray<E>> {
+    using type = E;
+};
+
+// About what a value takes in the file at most, its structure included: enough to reserve
+// the file once instead of growing (and copying) it while tens of megabytes go in. Reserved
+// pages that are never written cost no memory.
+uint64_t EstimateValueBytes(const VtValue& value) {
+    uint64_t bytes = 16;
+    CrateVisitValue(value, [&](const auto& held) {
+        using Held = std::decay_t<decltype(held)>;
+        using Element = typename ArrayElementOf<Held>::type;
+        if constexpr (std::is_same_v<Held, SdfTimeSampleMap>) {
+            // Samples of one attribute are alike; visiting thousands of them costs more
+            // than the guess saves.
+            if (!held.empty())
+                bytes += held.size() * (16 + EstimateValueBytes(held.begin()->second));
+        } else if constexpr (!std::is_void_v<Element>) {
+            // Text elements are stored as 4-byte indexes.
+            constexpr size_t size = std::is_trivially_copyable_v<Element> ? sizeof(Element) : 4;
+            bytes += 16 + held.size() * size;
+        }
+    });
+    return bytes;
+}
+
+uint64_t EstimateFileBytes(const std::vector<CrateSpecEntry>& specs) {
+    uint64_t bytes = kBootstrapSize + 4096;
+    for (const CrateSpecEntry& entry : specs) {
+        bytes += 64 + 4 * (entry.primChildren.size() + entry.properties.size());
+        for (const SdfSpec::Field& field : entry.spec->GetFields())
+            bytes += 16 + EstimateValueBytes(field.second);
+    }
+    return bytes;
+}
+
+// Reserving is only a head start: a guess the allocator refuses leaves the file to grow.
+void ReserveFile(std::string& file, uint64_t bytes) {
+    try {
+        file.reserve(static_cast<size_t>(std::min<uint64_t>(bytes, file.max_size())));
+    } catch (const std::exception&) {
+    }
+}
+
 struct TocEntry {
     const char* name;
     uint64_t start;
@@ -38,6 +88,7 @@ class CrateLayerWriter {
     bool Write(std::string* out, std::string* error) {
         std::vector<CrateSpecEntry> specs;
         if (!CrateOrderSpecs(layer_, &specs, error)) return false;
+        ReserveFile(file_, EstimateFileBytes(specs));
         file_.assign(kBootstrapSize, '\0');
         for (const CrateSpecEntry& entry : specs)
             if (!AddSpec(entry, error)) return false;

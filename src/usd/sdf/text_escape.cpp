@@ -96,7 +96,9 @@ std::string SdfQuoteString(std::string_view text) {
         } else if (c == '\t') {
             out += "\\t";
         } else if (c == '\\') {
-            out += "\\\\";
+            // USD's reader takes "\\" right before the closing quote for an escaped quote
+            // when the line holds that quote again (["x\\", "y"]): the last one goes in hex.
+            out += i + 1 == text.size() ? "\\x5c" : "\\\\";
         } else if (c == static_cast<unsigned char>(quote)) {
             // Escaped inside triple quotes too: a quote next to the closing ones would end
             // the string early.

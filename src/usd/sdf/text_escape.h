@@ -8,7 +8,9 @@ namespace usdcore {
 // `text` as a quoted text-layer string: '"' unless the text holds '"' and no '\'', triple
 // quotes when it holds a newline; backslash, the chosen quote, CR, TAB (and LF outside
 // triple quotes) escaped; bytes that are neither printable ASCII nor part of a
-// well-formed UTF-8 sequence written as \xNN. Readers get the same bytes back.
+// well-formed UTF-8 sequence, and a backslash that ends the text, written as \xNN.
+// Readers get the same bytes back; a NUL byte, which USD's reader ends the string at,
+// only up to it.
 std::string SdfQuoteString(std::string_view text);
 
 // `path` between '@' delimiters, or between "@@@" ones with each "@@@" inside written

@@ -11,7 +11,7 @@ namespace usdcore {
 // An interned string: equal tokens share one immortal string, so comparison and
 // hashing cost a pointer. The empty token holds no string at all.
 class TfToken {
-public:
+  public:
     TfToken() = default;
     explicit TfToken(std::string_view text);
     explicit TfToken(const std::string& text) : TfToken(std::string_view(text)) {}
@@ -36,7 +36,7 @@ public:
         size_t operator()(const TfToken& t) const { return t.Hash(); }
     };
 
-private:
+  private:
     const std::string* text_ = nullptr;
 };
 

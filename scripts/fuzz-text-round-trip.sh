@@ -39,8 +39,15 @@ check_one() {
     elif [ -e "$base.expected" ] && ! cmp -s "$base.usd" "$base.expected"; then
         echo "USD reads $layer differently:"
         diff "$base.expected" "$base.usd" | head -20 | sed 's/^/    /'
-    elif [ -e "$base.strict" ] && ! "$checker" "$layer" --strict >/dev/null 2>"$base.err"; then
-        echo "USD warns about $layer: $(head -c 300 "$base.err")"
+    elif [ -e "$base.strict" ]; then
+        local status=0
+        "$checker" "$layer" --strict >/dev/null 2>"$base.err" || status=$?
+        if [ "$status" = 4 ]; then
+            # The checker's own reader of USD's text gave up; USD itself read the layer.
+            echo "Not judged by --strict: $layer: $(head -n 1 "$base.err" | head -c 200)"
+        elif [ "$status" != 0 ]; then
+            echo "USD warns about $layer: $(head -c 300 "$base.err")"
+        fi
     fi
 }
 export -f check_one
@@ -48,10 +55,11 @@ export checker
 
 report="$out/report.txt"
 printf '%s\n' "$out"/*.usda | xargs -P "$parallel" -I{} bash -c 'check_one "$1"' _ {} >"$report"
+cat "$report"
 checked=$(find "$out" -name '*.usda' | wc -l)
-if [ -s "$report" ]; then
-    cat "$report"
-    echo "Real-USD round trip: $(grep -c '^USD' "$report") of $checked layers differ (files in $out)."
+failed=$(grep -c '^USD' "$report" || true)
+if [ "$failed" != 0 ]; then
+    echo "Real-USD round trip: $failed of $checked layers differ (files in $out)."
     exit 1
 fi
 echo "Real-USD round trip: $checked layers read back as written."

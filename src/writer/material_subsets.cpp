@@ -63,12 +63,28 @@ std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> sl
         }
         groupOfSlot[slot] = found->second;
     }
+    // One pass to size each group, one to fill it: half a million faces go straight into
+    // their group's storage.
     const size_t slotCount = slotMaterials.size();
+    std::vector<size_t> sizes(groups.size(), 0);
+    for (const uint32_t slot : faceMaterials) {
+        const size_t group = groupOfSlot[slot % slotCount];
+        if (group != kNoGroup) {
+            ++sizes[group];
+        }
+    }
+    std::vector<std::vector<int>> faces(groups.size());
+    for (size_t group = 0; group < groups.size(); ++group) {
+        faces[group].reserve(sizes[group]);
+    }
     for (size_t face = 0; face < faceMaterials.size(); ++face) {
         const size_t group = groupOfSlot[faceMaterials[face] % slotCount];
         if (group != kNoGroup) {
-            groups[group].faces.Mutable().push_back(static_cast<int>(face));
+            faces[group].push_back(static_cast<int>(face));
         }
+    }
+    for (size_t group = 0; group < groups.size(); ++group) {
+        groups[group].faces = VtIntArray(std::move(faces[group]));
     }
     std::erase_if(groups, [](const MaterialFaceGroup& g) { return g.faces.empty(); });
     return groups;

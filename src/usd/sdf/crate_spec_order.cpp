@@ -18,7 +18,7 @@ const TfTokenVector& TokenListField(const SdfSpec& spec, const TfToken& key) {
     return value && value->IsHolding<TfTokenVector>() ? value->UncheckedGet<TfTokenVector>() : none;
 }
 
-// Walks the spec tree, keeping each listed name whose spec exists with the expected kind.
+// Walks the layer's SdfSpec tree, keeping each listed name whose SdfSpec exists with the expected kind.
 class SpecWalk {
   public:
     explicit SpecWalk(const SdfLayer& layer) : layer_(layer) {}
@@ -58,7 +58,7 @@ class SpecWalk {
         stack_.push_back(std::move(entry));
     }
 
-    // The spec at `path` when it has `type` and was not reached before.
+    // The SdfSpec at `path` when it has `type` and was not reached before.
     const SdfSpec* Reach(const SdfPath& path, SdfSpecType type) {
         if (path.IsEmpty()) return nullptr;
         const SdfSpec* spec = layer_.GetSpec(path);

@@ -10,7 +10,7 @@ namespace usdcore {
 struct CrateSpecEntry {
     SdfPath path;
     const SdfSpec* spec = nullptr;
-    // The spec's child lists, keeping only names whose spec exists with the right kind, as
+    // An SdfSpec's child lists, keeping only names whose SdfSpec exists with the right kind, as
     // a text layer keeps them: nothing else is reachable in a layer.
     TfTokenVector primChildren;
     TfTokenVector properties;

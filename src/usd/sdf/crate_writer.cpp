@@ -134,7 +134,7 @@ class CrateLayerWriter {
         for (const SdfSpec::Field& field : entry.spec->GetFields()) {
             bool ok;
             if (field.first == keys.primChildren || field.first == keys.properties)
-                ok = true;  // the spec's own lists, below
+                ok = true;  // the SdfSpec's own lists, below
             else if (field.first == keys.variantSetChildren)
                 ok = addList(field.first, entry.variantSetChildren);
             else if (field.first == keys.variantChildren)

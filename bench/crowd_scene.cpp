@@ -23,7 +23,7 @@ HostTransformKey Key(uint32_t frame, float x, float y) {
 }  // namespace
 
 void AddCrowd(hostscene::SceneBuilder& builder, const CrowdSize& size) {
-    const hostscene::NodeId root = builder.AddRoot("Crowd");
+    const hostscene::NodeId root = builder.AddRoot(size.rootName);
     builder.Node(root).children.reserve(size.nodes);
     for (uint32_t i = 0; i < size.nodes; ++i) {
         const std::string name = "Person" + std::to_string(i);
@@ -39,8 +39,8 @@ void AddCrowd(hostscene::SceneBuilder& builder, const CrowdSize& size) {
     }
 }
 
-void AddChain(hostscene::SceneBuilder& builder, uint32_t depth) {
-    hostscene::NodeId node = builder.AddRoot("Link0");
+void AddChain(hostscene::SceneBuilder& builder, uint32_t depth, const char* rootName) {
+    hostscene::NodeId node = builder.AddRoot(rootName);
     for (uint32_t i = 1; i < depth; ++i) {
         node = builder.AddNode(node, ("Link" + std::to_string(i)).c_str());
         builder.Node(node).transform.translation[2] = 1;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "usd/sdf/field_keys.h"
+#include "usd/sdf/shared_values.h"
 
 namespace usdcore {
 namespace {
@@ -92,7 +93,8 @@ SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* err
 
 SdfLayerRefPtr SdfLayer::CreateAnonymous(const std::string& tag, SdfFileFormatKind kind) {
     static std::atomic<unsigned> counter{0};
-    return SdfLayerRefPtr(new SdfLayer("anon:" + std::to_string(counter++) + ":" + tag, kind, nullptr));
+    return SdfLayerRefPtr(
+        new SdfLayer("anon:" + std::to_string(counter++) + ":" + tag, kind, nullptr));
 }
 
 SdfLayerRefPtr SdfLayer::Find(const std::string& location) {
@@ -158,20 +160,25 @@ SdfSpec* SdfLayer::CreatePrimSpec(const SdfPath& path, SdfSpecifier specifier,
     if (!parent) return nullptr;
     parent->MutablePrimChildren().push_back(path.GetNameToken());
     SdfSpec& spec = specs_.emplace(path, SdfSpec(SdfSpecType::Prim)).first->second;
-    spec.SetField(SdfFieldKeys().specifier, VtValue(specifier));
-    if (!typeName.IsEmpty()) spec.SetField(SdfFieldKeys().typeName, VtValue(typeName));
+    spec.ReserveFields(2);
+    spec.SetField(SdfFieldKeys().specifier, SdfSharedValue(specifier));
+    if (!typeName.IsEmpty()) spec.SetField(SdfFieldKeys().typeName, SdfSharedTokenValue(typeName));
     dirty_ = true;
     return &spec;
 }
 
 SdfSpec* SdfLayer::CreatePropertySpec(const SdfPath& path, SdfSpecType type) {
     if (!path.IsPropertyPath()) return nullptr;
-    if (SdfSpec* existing = GetSpecForEdit(path)) return existing->GetType() == type ? existing : nullptr;
+    if (SdfSpec* existing = GetSpecForEdit(path))
+        return existing->GetType() == type ? existing : nullptr;
     SdfSpec* prim = GetSpecForEdit(path.GetPrimPath());
     if (!prim || !CanOwnProperties(*prim)) return nullptr;
     prim->MutableProperties().push_back(path.GetNameToken());
     dirty_ = true;
-    return &specs_.emplace(path, SdfSpec(type)).first->second;
+    SdfSpec& spec = specs_.emplace(path, SdfSpec(type)).first->second;
+    // Room for what most properties get at once: custom, type name, variability, value.
+    spec.ReserveFields(4);
+    return &spec;
 }
 
 SdfSpec* SdfLayer::CreateVariantSpec(const SdfPath& primPath, const TfToken& set,

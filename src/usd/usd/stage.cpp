@@ -1,6 +1,7 @@
 #include "usd/usd/stage.h"
 
 #include "usd/sdf/field_keys.h"
+#include "usd/sdf/shared_values.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/path_utils.h"
 #include "usd/usd/metadata_fields.h"
@@ -99,8 +100,9 @@ bool UsdStage::DefineOnePrim(const SdfPath& path, const TfToken& typeName) {
     }
     // A new entry has both already; an existing one is made "def" and re-typed.
     if (existing) {
-        spec->SetField(SdfFieldKeys().specifier, VtValue(SdfSpecifier::Def));
-        if (!typeName.IsEmpty()) spec->SetField(SdfFieldKeys().typeName, VtValue(typeName));
+        spec->SetField(SdfFieldKeys().specifier, SdfSharedValue(SdfSpecifier::Def));
+        if (!typeName.IsEmpty())
+            spec->SetField(SdfFieldKeys().typeName, SdfSharedTokenValue(typeName));
     }
     return true;
 }

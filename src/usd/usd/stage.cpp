@@ -24,9 +24,15 @@ UsdStage::UsdStage(PrivateTag, SdfLayerRefPtr rootLayer, SdfLayerRefPtr sessionL
 
 UsdStageRefPtr UsdStage::CreateNew(const std::string& identifier) {
     std::string error;
-    SdfLayerRefPtr rootLayer = SdfLayer::CreateNew(identifier, &error);
+    bool writeFailed = false;
+    SdfLayerRefPtr rootLayer = SdfLayer::CreateNew(identifier, &error, &writeFailed);
     if (!rootLayer) {
-        TfCodingError("Failed to create layer '" + identifier + "': " + error);
+        // A file that cannot be written is the environment's fault, not the caller's.
+        std::string message = "Failed to create layer '" + identifier + "': " + error;
+        if (writeFailed)
+            TfRuntimeError(std::move(message));
+        else
+            TfCodingError(std::move(message));
         return nullptr;
     }
     return std::make_shared<UsdStage>(PrivateTag{}, std::move(rootLayer),

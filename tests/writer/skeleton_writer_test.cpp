@@ -66,6 +66,20 @@ TEST_F(SkeletonWriterTest, JointsArePathsOfTheHostTreeInWalkOrder) {
     EXPECT_EQ(joints["default"].get<std::vector<std::string>>(), expectedPaths);
 }
 
+// Many twins and a suffixed sibling named before them: the suffix is passed over, and the
+// twins after it keep counting where the search ended.
+TEST_F(SkeletonWriterTest, TwinJointsPassOverSuffixesTakenBeforeThem) {
+    const NodeId top = Joint(std::nullopt, "Root");
+    for (const char* name : {"A_1", "A", "A", "A", "A"}) Joint(top, name);
+    const hostscene::OwnedScene scene = BuildScene();
+    const auto writer = Write(scene);
+    std::vector<std::string> written;
+    for (const TfToken& token : Value<VtArray<TfToken>>(Skeleton(*writer).GetJointsAttr()))
+        written.push_back(token.GetString());
+    EXPECT_EQ(written, (std::vector<std::string>{"Root", "Root/A_1", "Root/A", "Root/A_0",
+                                                 "Root/A_2", "Root/A_3"}));
+}
+
 // Row-vector matrices: the 3x3 block is rotation times scale, row 3 the translation.
 constexpr Matrix4 kQuarterTurnZ = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

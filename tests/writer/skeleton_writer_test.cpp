@@ -142,6 +142,33 @@ TEST_F(SkeletonWriterTest, RestTransformsFoldTheUniformScaleIntoTheScale) {
     EXPECT_TRUE(gftest::MatrixNear(rests[0], expected, 1e-6));
 }
 
+// The scale acts along the axes of the scale orientation, before the rotation: a scale
+// (1, 2, 3) oriented 45 degrees about Z, then a quarter turn about X. Reading the
+// orientation inverted flips the signs of the 0.5 terms; leaving it out gives no 0.5 at
+// all; rotating before scaling moves them to other cells.
+TEST_F(SkeletonWriterTest, RestTransformsScaleAlongTheScaleOrientation) {
+    const NodeId top = Joint(std::nullopt, "Top");
+    HostTransform& rest = builder.Node(top).transform;
+    rest.scale[1] = 2;
+    rest.scale[2] = 3;
+    rest.scaleOrientation[2] = 0.38268343f;  // sin 22.5 degrees
+    rest.scaleOrientation[3] = 0.92387953f;  // cos 22.5 degrees
+    rest.rotation[0] = 0.70710677f;
+    rest.rotation[3] = 0.70710677f;
+    rest.translation[0] = 1;
+    rest.translation[1] = 2;
+    rest.translation[2] = 3;
+    const auto writer = Write(BuildScene());
+    const auto rests = Value<VtArray<GfMatrix4d>>(Skeleton(*writer).GetRestTransformsAttr());
+    ASSERT_EQ(rests.size(), 1u);
+    // Row vectors: the rows are the images of x, y and z, then the translation.
+    const GfMatrix4d expected(1.5, 0, -0.5, 0,  //
+                              -0.5, 0, 1.5, 0,  //
+                              0, -3, 0, 0,      //
+                              1, 2, 3, 1);
+    EXPECT_TRUE(gftest::MatrixNear(rests[0], expected, 1e-6));
+}
+
 TEST_F(SkeletonWriterTest, SkeletonIsAGuideBoundToItsAnimation) {
     const NodeId hips = Joint(std::nullopt, "Hips");
     AddMotion("Walk", {0, 1}, {hips});

@@ -25,14 +25,16 @@ GfRotation RotationOf(const float (&q)[4]) {
     return rotation;
 }
 
+}  // namespace
+
 // The host's bind matrix is a world-space pose that may carry the joint's scale; UsdSkel
 // wants it rigid.
-GfMatrix4d BindTransformOf(const HostNode& joint) {
+GfMatrix4d JointBindTransform(const HostNode& joint) {
     return GfMatrix4d(GfMatrix4f(joint.bindMatrix)).RemoveScaleShear();
 }
 
 // The rest pose relative to the parent joint, uniform scale folded into the scale.
-GfMatrix4d RestTransformOf(const HostNode& joint) {
+GfMatrix4d JointRestTransform(const HostNode& joint) {
     const HostTransform& t = joint.transform;
     const double uniform = t.uniformScale;
     const GfVec3d scale(t.scale[0] * uniform, t.scale[1] * uniform, t.scale[2] * uniform);
@@ -41,8 +43,6 @@ GfMatrix4d RestTransformOf(const HostNode& joint) {
                                 GfVec3d(0.0, 0.0, 0.0), translation);
     return transform.GetMatrix();
 }
-
-}  // namespace
 
 bool WriteSkeletonObject(StageWriter& writer, const HostSkeleton* skeleton, const SdfPath& parent) {
     if (skeleton == nullptr) {
@@ -91,8 +91,8 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
     binds.reserve(joints.order.size());
     rests.reserve(joints.order.size());
     for (const HostNode* joint : joints.order) {
-        binds.push_back(BindTransformOf(*joint));
-        rests.push_back(RestTransformOf(*joint));
+        binds.push_back(JointBindTransform(*joint));
+        rests.push_back(JointRestTransform(*joint));
     }
     jointOrder = joints.order;
 

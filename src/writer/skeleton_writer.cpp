@@ -44,6 +44,14 @@ GfMatrix4d JointRestTransform(const HostNode& joint) {
     return transform.GetMatrix();
 }
 
+UsdSkelSkeleton DefineSkeletonPrim(const UsdStageRefPtr& stage, const SdfPath& path) {
+    const UsdPrim existing = stage->GetPrimAtPath(path);
+    const UsdSkelSkeleton skel =
+        existing.IsValid() ? UsdSkelSkeleton(existing) : UsdSkelSkeleton::Define(stage, path);
+    skel.CreatePurposeAttr().Set(UsdGeomTokens->guide);
+    return skel;
+}
+
 bool WriteSkeletonObject(StageWriter& writer, const HostSkeleton* skeleton, const SdfPath& parent) {
     if (skeleton == nullptr) {
         return false;
@@ -76,10 +84,7 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
         return false;
     }
 
-    const UsdPrim existing = stage->GetPrimAtPath(path);
-    const UsdSkelSkeleton skel =
-        existing.IsValid() ? UsdSkelSkeleton(existing) : UsdSkelSkeleton::Define(stage, path);
-    skel.CreatePurposeAttr().Set(UsdGeomTokens->guide);
+    const UsdSkelSkeleton skel = DefineSkeletonPrim(stage, path);
     const UsdAttribute jointsAttr = skel.CreateJointsAttr();
     const UsdAttribute restAttr = skel.CreateRestTransformsAttr();
     const UsdAttribute bindAttr = skel.CreateBindTransformsAttr();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layered_fixture.h"
+#include "writer/host_tree_check.h"
 
 namespace exporter::layered_test {
 namespace {
@@ -112,10 +113,24 @@ TEST_F(ComprehensiveStageWriterTest, LayeredMeshesBindNoMaterial) {
     }
 }
 
-TEST_F(ComprehensiveStageWriterTest, TreesTheWalkCannotTakeAreRefused) {
-    NodeId chain = hero;
-    for (int depth = 0; depth < 200; ++depth) chain = builder.AddNode(chain, "Link");
-    EXPECT_EQ(ExportLayered(BuildScene()), kFailure);
+TEST_F(ComprehensiveStageWriterTest, NestedComponentsGoAsDeepAsATextLayerTakes) {
+    // Every level a component of its own: one open layer and one nested writer per level.
+    for (const size_t depth : {kMaxTextLayerTreeDepth, kMaxTextLayerTreeDepth + 1}) {
+        std::filesystem::remove_all(OutputFolder());
+        builder = hostscene::SceneBuilder();
+        NodeId chain = builder.AddRoot("Scene");
+        for (size_t level = 1; level < depth; ++level) {
+            chain = builder.AddNode(chain, "Part", HostObjectKind::SkeletonRoot);
+        }
+        const uint32_t status = ExportLayered(BuildScene());
+        if (depth == kMaxTextLayerTreeDepth) {
+            EXPECT_EQ(status, 0u);
+            EXPECT_TRUE(
+                std::filesystem::exists(File("Props/Part_" + std::to_string(depth - 3) + ".usda")));
+        } else {
+            EXPECT_EQ(status, kFailure);
+        }
+    }
 }
 
 TEST_F(ComprehensiveStageWriterTest, WriteReturnsTheParentItWasGiven) {

@@ -9,6 +9,7 @@
 #include "usd/tf/token.h"
 #include "usd/usdShade/material.h"
 #include "usd/vt/array.h"
+#include "writer/blend_shape_tokens.h"
 #include "writer/core_names.h"
 
 struct HostMotion;
@@ -42,6 +43,8 @@ struct ExportContext {
     // Index i is joint i of the skeleton.
     std::unordered_map<const HostSkeleton*, std::vector<const HostNode*>> skeletonJointOrder;
     std::unordered_map<const HostMotion*, const HostSkeleton*> motionSkeletons;
+    // The names that pair each skeleton's weight tracks with its meshes' targets.
+    BlendShapeTokens blendShapeTokens;
     std::unordered_map<const HostMotion*, std::string> motionLayerPaths;
     // File names of the motion layers written in the "Motions" folder, folded to lower
     // case: two motions of one name must not share a file.

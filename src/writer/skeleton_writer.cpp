@@ -106,6 +106,7 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
     restAttr.Set(std::move(restTransforms));
 
     for (const HostMotion& motion : HostArray(skeleton->motions, skeleton->motionCount)) {
+        writer.context.motionSkeletons[&motion] = skeleton;
         WriteSkelAnimation(writer, skel, &motion, joints.tokens, jointOrder);
     }
     return true;

@@ -11,26 +11,11 @@
 #include "layered/sub_stage_writer.h"
 #include "usd/usd/references.h"
 #include "usd/usdGeom/xform.h"
-#include "usd/usdSkel/binding_api.h"
-#include "usd/usdSkel/tokens.h"
+#include "writer/mesh_target.h"
+#include "writer/skinning.h"
 #include "writer/transform_writer.h"
 
 namespace exporter {
-namespace {
-
-// Skinning is bound on the prim that references the mesh's layer, where the skeleton's
-// referencing prim of the same layer can be targeted; a skeleton of another layer is not.
-void BindToSkeleton(const PrimPathRegistry& registry, const UsdPrim& prim, const HostMesh& mesh) {
-    SdfPath skeletonPath;
-    if (mesh.skeleton == nullptr || !registry.FindPath(mesh.skeleton, skeletonPath)) {
-        return;
-    }
-    const UsdSkelBindingAPI binding = UsdSkelBindingAPI::Apply(prim);
-    binding.CreateSkeletonRel().AddTarget(skeletonPath);
-    binding.CreateSkinningMethodAttr().Set(UsdSkelTokens->classicLinear);
-}
-
-}  // namespace
 
 ComprehensiveStageWriter::ComprehensiveStageWriter(std::shared_ptr<StageWriterProxy> proxy)
     : SpecStageWriter(std::move(proxy)) {}
@@ -118,7 +103,11 @@ void ComprehensiveStageWriter::WriteMesh(const HostMesh* mesh, const SdfPath& pa
     const UsdPrim prim = DefineSubLayerReference(proxy, meshWriter, mesh,
                                                  kMeshLayerFormat.For(proxy->GetOptions()), path);
     if (prim.IsValid()) {
-        BindToSkeleton(proxy->GetPathRegistry(), prim, *mesh);
+        // Bound on the prim that references the mesh's layer, where the skeleton's
+        // referencing prim of this layer can be targeted; a skeleton of another layer is not.
+        const MeshTarget target{proxy->GetStage(), proxy->GetPathRegistry(),
+                                proxy->GetExportContext()};
+        WriteSkeletonBinding(target, prim, *mesh);
     }
 }
 

@@ -72,6 +72,33 @@ TEST_F(ComprehensiveStageWriterTest, SiblingsOfOneNameGetPrimsAndMeshLayersOfThe
     EXPECT_TRUE(std::filesystem::exists(File("Props/Meshes/Arm_0.usda")));
 }
 
+TEST_F(ComprehensiveStageWriterTest, LightsTakeTheirNodesPlaceAndKeepItsNameTaken) {
+    const NodeId lamp = builder.AddNode(hero, "Lamp");
+    builder.AddLight(lamp, "Lamp");
+    builder.AddNode(lamp, "Shade");
+    builder.AddNode(hero, "Lamp");
+    const NodeId sky = builder.AddNode(hero, "Sky");
+    builder.AddDomeLight(sky, "Sky");
+    builder.AddNode(sky, "Stars");
+    // Named like the prim the dome light writer names itself.
+    builder.AddNode(hero, "DomeLight");
+    builder.AddCamera(builder.AddNode(hero, "Eye"), "EyeCam");
+    ASSERT_EQ(ExportLayered(BuildScene()), 0u);
+    const std::string layer = HeroLayer();
+
+    const std::string light = PrimBlock(layer, "def SphereLight \"Lamp_0\"");
+    EXPECT_NE(light.find("def Xform \"Shade\""), std::string::npos) << layer;
+    // The node keeps "Lamp" and its light took "Lamp_0".
+    EXPECT_NE(layer.find("def Xform \"Lamp_1\""), std::string::npos) << layer;
+    EXPECT_EQ(layer.find("Xform \"Sky\""), std::string::npos) << layer;
+    const std::string dome = PrimBlock(layer, "def DomeLight \"DomeLight\"");
+    EXPECT_NE(dome.find("def Xform \"Stars\""), std::string::npos) << layer;
+    EXPECT_NE(layer.find("def Xform \"DomeLight_0\""), std::string::npos) << layer;
+    EXPECT_NE(PrimBlock(layer, "def Xform \"Eye\"").find("def Camera \"EyeCam\""),
+              std::string::npos)
+        << layer;
+}
+
 TEST_F(ComprehensiveStageWriterTest, NamelessNodeWritesNothingOfItsSubtree) {
     const NodeId nameless = builder.AddNode(hero, nullptr);
     builder.AddNode(nameless, "Named");

@@ -1,29 +1,15 @@
 #include "layered/animation_tokens.h"
 
-#include <atomic>
-#include <memory>
+#include "writer/published_table.h"
 
 namespace exporter {
-namespace {
-
-std::atomic<const AnimationTokensType*> publishedTokens{nullptr};
-
-}  // namespace
 
 const AnimationTokensType* CreateAnimationTokens() {
-    auto created = std::make_unique<AnimationTokensType>();
-    const AnimationTokensType* expected = nullptr;
-    if (publishedTokens.compare_exchange_strong(expected, created.get(), std::memory_order_acq_rel,
-                                                std::memory_order_acquire)) {
-        return created.release();
-    }
-    // Another thread won the race: its table is the one everybody uses.
-    return expected;
+    return PublishedTable<AnimationTokensType>::Create();
 }
 
 const AnimationTokensType* AnimationTokensAccessor::operator->() const {
-    const AnimationTokensType* tokens = publishedTokens.load(std::memory_order_acquire);
-    return tokens != nullptr ? tokens : CreateAnimationTokens();
+    return PublishedTable<AnimationTokensType>::Get();
 }
 
 }  // namespace exporter

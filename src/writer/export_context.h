@@ -51,6 +51,11 @@ struct ExportContext {
     std::unordered_set<std::string> motionLayerNames;
     // The first motion variant layer made for a skeleton-root node.
     std::unordered_map<const HostNode*, std::string> nodeMotionLayerPaths;
+    // Full paths of the layered export's sub-layer files, folded to lower case: two records
+    // whose names give one file get files of their own.
+    std::unordered_set<std::string> subLayerFiles;
+    // Set when a sub-layer file could not be created or saved; the export then fails.
+    bool subLayerFailed = false;
     float sssMdlSubsurfaceWeight = 0.1f;
     HairMaterialSettings hairSettings;
 };

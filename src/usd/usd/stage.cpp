@@ -4,6 +4,7 @@
 #include "usd/sdf/shared_values.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/path_utils.h"
+#include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
 #include "usd/usd/spec_access.h"
 
@@ -62,7 +63,8 @@ UsdPrim UsdStage::GetPseudoRoot() const {
 
 UsdPrim UsdStage::GetPrimAtPath(const SdfPath& path) const {
     if (!path.IsAbsoluteRootPath() && !path.IsPrimPath()) return UsdPrim();
-    if (!UsdFindPrimSpec(*rootLayer_, path)) return UsdPrim();
+    // Prims that only the open sub-layers hold count too (a stage that joins two layers).
+    if (!UsdFindPrimSpecInLayerStack(*rootLayer_, path)) return UsdPrim();
     return UsdPrim(std::const_pointer_cast<UsdStage>(shared_from_this()), path);
 }
 

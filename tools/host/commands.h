@@ -8,6 +8,9 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitCallFailed = 1;   // the plug-in reported failure
 inline constexpr int kExitSetupFailed = 2;  // usage, plug-in or input problem
 
+// "ExportUSD: 0x80000000 (failed)": a status and what it means.
+void PrintStatus(const char* function, uint32_t status);
+
 int RunExport(const ExporterPlugin& plugin, const CommandLine& line);
 int RunCopy(const ExporterPlugin& plugin, const CommandLine& line);
 int RunCreateFolder(const ExporterPlugin& plugin, const CommandLine& line);

@@ -13,6 +13,7 @@ namespace test_support {
 namespace {
 
 std::string CheckerPath() {
+    if (const char* chosen = std::getenv("EXPORTER_USD_CHECK")) return chosen;
 #ifdef EXPORTER_SHARED_DIR
     return EXPORTER_SHARED_DIR "/tools/usd-check/usd-check";
 #else

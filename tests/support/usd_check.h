@@ -15,6 +15,9 @@ struct UsdCheckResult {
     std::string errors;
 };
 
+// The checker is ../shared/tools/usd-check/usd-check, or the program EXPORTER_USD_CHECK
+// names.
+
 // Empty when the checker can run here; otherwise why not (no shared folder, no node).
 std::string UsdCheckMissingReason();
 

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "api/omni_url.h"
+#include "host/scene.h"
 #include "layered/comprehensive_stage_writer.h"
+#include "module/omni_url.h"
 #include "writer/host_tree_check.h"
 #include "writer/stage_writer.h"
 #include "writer/status.h"
@@ -18,7 +19,8 @@ constexpr uint32_t kExportFailure = static_cast<uint32_t>(kStatusFailure);
 // the comprehensive writer on the root stage.
 class LayeredStageWriter : public StageWriter {
   public:
-    int32_t WriteSceneNodes(const HostNode* root, const SdfPath& parent) override {
+    int32_t WriteSceneNodes(const HostNode* root, const SdfPath& parent,
+                            SdfPath* rootNodePath) override {
         // The walk nests a writer and an open layer per skeleton-root level, so the tree's
         // depth is held to what a text layer takes, in whichever format it is written.
         if (!IsSoundHostTree(root, kMaxTextLayerTreeDepth)) {
@@ -26,7 +28,26 @@ class LayeredStageWriter : public StageWriter {
         }
         ComprehensiveStageWriter walker(CreateProxy());
         walker.Write(root, parent);
+        *rootNodePath = WrittenRootNodePath(root, parent);
         return kStatusSuccess;
+    }
+
+  private:
+    // The walk hands back no paths: the root node's prim is found where it registered it,
+    // or, for a node that carries a light, where the light stands in for it.
+    SdfPath WrittenRootNodePath(const HostNode* root, const SdfPath& parent) {
+        SdfPath path;
+        if (root == nullptr) return path;
+        if (GetPathRegistry().FindPath(root, path) && stage->GetPrimAtPath(path)) return path;
+        const HostObject* object = root->attachedObject;
+        if (object == nullptr) return SdfPath();
+        if (object->kind == HostObjectKind::Light && GetPathRegistry().FindPath(object, path)) {
+            return path;
+        }
+        if (object->kind == HostObjectKind::DomeLight) {
+            return parent.AppendChild(TfToken("DomeLight"));
+        }
+        return SdfPath();
     }
 };
 

@@ -42,22 +42,20 @@ std::string MotionLayerName(const HostMotion& motion) {
     return kNamelessMotionPrefix + std::to_string(namelessMotionCounter.fetch_add(1));
 }
 
-// The layer name made unique among the motion layers of this export. File names compare
-// without case, as they do on the host's file systems.
-std::string ReserveLayerName(ExportContext& context, const std::string& name,
+// File systems hold names of up to 255 bytes; this leaves room for a counter and the
+// extension. Layer names are valid identifiers, one byte per character.
+constexpr size_t kMaxLayerNameBytes = 200;
+
+// The layer name cut to fit a file name and made unique among the motion layers of this
+// export. File names compare without case, as they do on the host's file systems.
+std::string ReserveLayerName(ExportContext& context, const std::string& fullName,
                              const std::string& extension) {
+    const std::string name = fullName.substr(0, kMaxLayerNameBytes);
     const std::string unique = FirstFreeName(name, [&](const std::string& candidate) {
         return context.motionLayerNames.count(LowerCase(candidate + extension)) != 0;
     });
     context.motionLayerNames.insert(LowerCase(unique + extension));
     return unique;
-}
-
-std::string MotionsFolderPath(const std::string& folder, const std::string& fileName) {
-    // A root layer named without a folder lies in the working directory, and so do its
-    // motions.
-    const std::string motions = std::string(kMotionsFolder) + "/" + fileName;
-    return folder.empty() ? motions : folder + "/" + motions;
 }
 
 void SetStageMetadata(const UsdStageRefPtr& stage, const UsdPrim& animation,
@@ -109,8 +107,9 @@ std::string WriteMotionLayer(StageWriter& writer, const HostMotion* motion,
         reference = "./" + name + extension;
     } else {
         name = ReserveLayerName(writer.context, name, extension);
-        layerPath = MotionsFolderPath(writer.folder, name + extension);
-        reference = "./" + std::string(kMotionsFolder) + "/" + name + extension;
+        const std::string inFolder = std::string(kMotionsFolder) + "/" + name + extension;
+        layerPath = writer.ResolveBesideRootLayer(inFolder);
+        reference = "./" + inFolder;
     }
 
     const UsdStageRefPtr stage = UsdStage::CreateNew(layerPath);
@@ -153,8 +152,13 @@ std::string WriteMotionLayer(StageWriter& writer, const HostMotion* motion,
 bool WriteSkelAnimation(StageWriter& writer, const UsdSkelSkeleton& skeleton,
                         const HostMotion* motion, const VtArray<TfToken>& jointTokens,
                         const std::vector<const HostNode*>& jointOrder) {
-    const std::string reference =
-        WriteMotionLayer(writer, motion, jointTokens, jointOrder, MotionLayerPlace::MotionsFolder);
+    MotionLayerOutcome outcome = MotionLayerOutcome::NothingToWrite;
+    const std::string reference = WriteMotionLayer(writer, motion, jointTokens, jointOrder,
+                                                   MotionLayerPlace::MotionsFolder, &outcome);
+    if (outcome == MotionLayerOutcome::LayerFailed) {
+        // Skipped, but the character would silently have no animation: the export says so.
+        writer.lostMotionLayer = true;
+    }
     if (reference.empty()) {
         return true;
     }

@@ -21,11 +21,12 @@ constexpr size_t kDeep = 100000;
 
 // A chain of plain nodes, each the only child of the one before; the last one's children
 // are left to the test.
-std::vector<HostNode> NodeChain(size_t length) {
+std::vector<HostNode> NodeChain(size_t length, HostObjectKind kind = HostObjectKind{}) {
     std::vector<HostNode> nodes(length);
     for (size_t i = 0; i < length; ++i) {
         HostNode& node = nodes[i];
         node.name = "Node";
+        node.kind = kind;
         node.transform = hostscene::IdentityTransform();
         if (i + 1 < length) {
             node.children = &nodes[i + 1];
@@ -35,7 +36,16 @@ std::vector<HostNode> NodeChain(size_t length) {
     return nodes;
 }
 
-enum class Shape { HundredThousandDeep, ThousandDeep, TextLimitDeep, Cyclic, SharedSubtree };
+enum class Shape {
+    HundredThousandDeep,
+    ThousandDeep,
+    TextLimitDeep,
+    // Each skeleton root is two prims deep: the UsdSkelRoot and the node's Xform in it.
+    SkeletonRootsAtTextLimit,
+    SkeletonRootsPastTextLimit,
+    Cyclic,
+    SharedSubtree
+};
 
 struct TreeCase {
     const char* name;
@@ -51,6 +61,8 @@ const TreeCase kTrees[] = {
     {"HundredThousandDeep", Shape::HundredThousandDeep, false, false, false},
     {"ThousandDeep", Shape::ThousandDeep, false, true, true},
     {"HundredTwentyEightDeep", Shape::TextLimitDeep, true, true, true},
+    {"SixtyFourSkeletonRootsDeep", Shape::SkeletonRootsAtTextLimit, true, true, true},
+    {"NinetySkeletonRootsDeep", Shape::SkeletonRootsPastTextLimit, false, true, true},
     {"Cyclic", Shape::Cyclic, false, false, false},
     {"SharedSubtree", Shape::SharedSubtree, false, false, false},
 };
@@ -63,6 +75,10 @@ std::vector<HostNode> MakeTree(Shape shape) {
             return NodeChain(1000);
         case Shape::TextLimitDeep:
             return NodeChain(128);
+        case Shape::SkeletonRootsAtTextLimit:
+            return NodeChain(64, HostObjectKind::SkeletonRoot);
+        case Shape::SkeletonRootsPastTextLimit:
+            return NodeChain(90, HostObjectKind::SkeletonRoot);
         case Shape::Cyclic: {
             std::vector<HostNode> nodes = NodeChain(5);
             nodes.back().children = &nodes[1];

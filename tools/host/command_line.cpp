@@ -6,13 +6,14 @@
 
 const char* const kUsage =
     "usage: usd_host COMMAND ...\n"
-    "  export OUT [options]    ExportUSD to a local file\n"
+    "  export OUT [options]    ExportUSD to a local file (.usd, .usda or .usdc)\n"
     "  export-layered OUT [options]  the layered form (components over sub-layers)\n"
     "  upload URL [options]    UploadUSD to an Omniverse URL\n"
     "  copy SRC DST            OmniCopy\n"
     "  mkdir URL               OmniCreateFolder\n"
     "  write URL FILE          OmniWriteFile with the bytes of FILE\n"
     "  dump-sample FILE.json   write the built-in sample scene as JSON\n"
+    "  -h, --help              print this text\n"
     "options of export, export-layered and upload:\n"
     "  --scene FILE.json       the scene to export (default: the built-in sample)\n"
     "  --material-mode N       0 Pbr, 1 Character, 2 OmniSurface, 3 CharacterPbr, 4 "

@@ -12,6 +12,6 @@ int RunExportLayered(const CommandLine& line) {
     }
     const uint32_t status =
         exporter::ExportLayered(line.arguments[0].c_str(), scene->Scene(), &line.options);
-    std::printf("ExportLayered: 0x%08X\n", status);
+    PrintStatus("ExportLayered", status);
     return status == 0 ? kExitSuccess : kExitCallFailed;
 }

@@ -66,6 +66,16 @@ SdfLayer::~SdfLayer() {
 SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* error,
                                    bool* writeFailed) {
     if (writeFailed) *writeFailed = false;
+    SdfLayerRefPtr layer = New(location, error);
+    // USD writes the new, empty layer at once, so an unwritable place fails here.
+    if (layer && !layer->Save(/*force=*/true, error)) {
+        if (writeFailed) *writeFailed = true;
+        return nullptr;
+    }
+    return layer;
+}
+
+SdfLayerRefPtr SdfLayer::New(const std::string& location, std::string* error) {
     if (location.empty() || location.rfind("anon:", 0) == 0 ||
         location.find(":SDF_FORMAT_ARGS:") != std::string::npos) {
         SetError(error, "Cannot create a layer with identifier '" + location + "'");
@@ -95,12 +105,6 @@ SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* err
         return nullptr;
     }
     SdfLayerRefPtr layer(new SdfLayer(identifier, format, storage));
-    // USD writes the new, empty layer at once, so an unwritable place fails here.
-    if (!layer->Save(/*force=*/true, error)) {
-        if (writeFailed) *writeFailed = true;
-        layer->storage_ = nullptr;  // never registered: keep the destructor off the registry
-        return nullptr;
-    }
     registry.layers[identifier] = {layer, layer.get()};
     return layer;
 }

@@ -40,6 +40,16 @@ UsdStageRefPtr UsdStage::CreateNew(const std::string& identifier) {
                                       SdfLayer::CreateAnonymous(SessionLayerTag(identifier)));
 }
 
+UsdStageRefPtr UsdStage::Open(const SdfLayerHandle& rootLayer) {
+    if (!rootLayer) {
+        TfCodingError("Invalid root layer");
+        return nullptr;
+    }
+    return std::make_shared<UsdStage>(
+        PrivateTag{}, rootLayer,
+        SdfLayer::CreateAnonymous(SessionLayerTag(rootLayer->GetIdentifier())));
+}
+
 UsdStageRefPtr UsdStage::CreateInMemory(const std::string& tag) {
     return std::make_shared<UsdStage>(PrivateTag{}, SdfLayer::CreateAnonymous(tag),
                                       SdfLayer::CreateAnonymous(SessionLayerTag(tag)));

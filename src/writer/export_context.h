@@ -11,6 +11,7 @@
 #include "usd/vt/array.h"
 #include "writer/blend_shape_tokens.h"
 #include "writer/core_names.h"
+#include "writer/unique_file_names.h"
 
 struct HostMotion;
 struct HostNode;
@@ -46,9 +47,9 @@ struct ExportContext {
     // The names that pair each skeleton's weight tracks with its meshes' targets.
     BlendShapeTokens blendShapeTokens;
     std::unordered_map<const HostMotion*, std::string> motionLayerPaths;
-    // File names of the motion layers written in the "Motions" folder, folded to lower
-    // case: two motions of one name must not share a file.
-    std::unordered_set<std::string> motionLayerNames;
+    // File names of the motion layers written in the "Motions" folder: two motions of one
+    // name must not share a file.
+    UniqueFileNames motionLayerNames;
     // The first motion variant layer made for a skeleton-root node.
     std::unordered_map<const HostNode*, std::string> nodeMotionLayerPaths;
     // Full paths of the layered export's sub-layer files, folded to lower case: two records

@@ -1,8 +1,6 @@
 #include "writer/motion_layer_writer.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <span>
 
 #include "host/counted_array.h"
@@ -16,7 +14,6 @@
 #include "writer/motion_arrays.h"
 #include "writer/skinning.h"
 #include "writer/transform_writer.h"
-#include "writer/unique_name.h"
 
 namespace exporter {
 namespace {
@@ -28,12 +25,6 @@ const char* const kRootKeysPrimPath = "/AnimationXform";
 
 // Numbers the nameless motions of the whole process; exports may run on several threads.
 std::atomic<int32_t> namelessMotionCounter{0};
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string MotionLayerName(const HostMotion& motion) {
     if (motion.name != nullptr) {
@@ -47,15 +38,10 @@ std::string MotionLayerName(const HostMotion& motion) {
 constexpr size_t kMaxLayerNameBytes = 200;
 
 // The layer name cut to fit a file name and made unique among the motion layers of this
-// export. File names compare without case, as they do on the host's file systems.
+// export.
 std::string ReserveLayerName(ExportContext& context, const std::string& fullName,
                              const std::string& extension) {
-    const std::string name = fullName.substr(0, kMaxLayerNameBytes);
-    const std::string unique = FirstFreeName(name, [&](const std::string& candidate) {
-        return context.motionLayerNames.count(LowerCase(candidate + extension)) != 0;
-    });
-    context.motionLayerNames.insert(LowerCase(unique + extension));
-    return unique;
+    return context.motionLayerNames.Reserve(fullName.substr(0, kMaxLayerNameBytes), extension);
 }
 
 void SetStageMetadata(const UsdStageRefPtr& stage, const UsdPrim& animation,

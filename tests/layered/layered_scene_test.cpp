@@ -168,6 +168,7 @@ TEST_F(LayeredSceneTest, LayerThatCannotBeWrittenFailsTheExportAfterEverythingEl
 TEST_F(LayeredSceneTest, EntryRefusesWhatItCannotWriteLocally) {
     const hostscene::OwnedScene scene = BuildScene();
     const std::string local = OutputPath("scene.usda");
+    const std::string text = OutputPath("scene.txt");
     struct Case {
         const char* what;
         const char* path;
@@ -177,7 +178,7 @@ TEST_F(LayeredSceneTest, EntryRefusesWhatItCannotWriteLocally) {
     const Case cases[] = {
         {"an Omniverse URL", "omniverse://host/Projects/scene.usda", scene.Scene(), &options},
         {"an omni URL", "omni://host/scene.usd", scene.Scene(), &options},
-        {"no layer extension", OutputPath("scene.txt").c_str(), scene.Scene(), &options},
+        {"no layer extension", text.c_str(), scene.Scene(), &options},
         {"no path", nullptr, scene.Scene(), &options},
         {"no scene", local.c_str(), nullptr, &options},
         {"no options", local.c_str(), scene.Scene(), nullptr},

@@ -36,7 +36,8 @@ void ComprehensiveStageWriter::WriteNodeTree(const HostNode* node, const SdfPath
         return;
     }
     const SdfPath path = WriteNode(node, parent);
-    if (node->name != nullptr && path.IsEmpty()) {
+    // A node that wrote nothing, a nameless one among them, takes its subtree along.
+    if (path.IsEmpty()) {
         return;
     }
     for (const HostNode& child : HostArray(node->children, node->childCount)) {

@@ -63,7 +63,7 @@ void SkinnedTriangle(MeshModel& mesh, hostscene::SkeletonId skeleton,
     }
 }
 
-// Every joint turned about Z by `angle` quaternion units, moved up by `lift`.
+// Every joint turned about Z (`turn` as the quaternion's z, w 1) and moved up by `lift`.
 JointFrameModel Pose(uint32_t frame, const std::vector<NodeId>& joints, float turn, float lift) {
     JointFrameModel pose;
     pose.frame = frame;

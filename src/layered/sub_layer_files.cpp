@@ -1,14 +1,11 @@
 #include "layered/sub_layer_files.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "usd/kind/model_api.h"
 #include "usd/kind/tokens.h"
 #include "usd/usd/references.h"
-#include "writer/unique_name.h"
 
 namespace exporter {
 namespace {
@@ -23,12 +20,6 @@ std::string Format(const char* format, Arguments... arguments) {
     std::vector<char> text(static_cast<size_t>(size) + 1);
     std::snprintf(text.data(), text.size(), format, arguments...);
     return std::string(text.data(), static_cast<size_t>(size));
-}
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 size_t NameStart(const std::string& path) {
@@ -65,11 +56,7 @@ std::string ReserveSubLayerFile(ExportContext& context, const std::string& file)
     const size_t stemEnd = StemEnd(file, NameStart(file));
     const std::string stemPath = file.substr(0, stemEnd);
     const std::string extension = file.substr(stemEnd);
-    const std::string unique = FirstFreeName(stemPath, [&](const std::string& candidate) {
-        return context.subLayerFiles.count(LowerCase(candidate + extension)) != 0;
-    });
-    context.subLayerFiles.insert(LowerCase(unique + extension));
-    return unique + extension;
+    return context.subLayerFiles.Reserve(stemPath, extension) + extension;
 }
 
 bool AddSubLayerReference(const AssetPathHelperBase& helper, const UsdPrim& prim,

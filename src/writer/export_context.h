@@ -2,7 +2,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "usd/sdf/path.h"
@@ -52,9 +51,9 @@ struct ExportContext {
     UniqueFileNames motionLayerNames;
     // The first motion variant layer made for a skeleton-root node.
     std::unordered_map<const HostNode*, std::string> nodeMotionLayerPaths;
-    // Full paths of the layered export's sub-layer files, folded to lower case: two records
-    // whose names give one file get files of their own.
-    std::unordered_set<std::string> subLayerFiles;
+    // Full paths of the layered export's sub-layer files: two records whose names give one
+    // file get files of their own.
+    UniqueFileNames subLayerFiles;
     // Set when a sub-layer file could not be created or saved; the export then fails.
     bool subLayerFailed = false;
     float sssMdlSubsurfaceWeight = 0.1f;

@@ -80,7 +80,7 @@ TEST_F(SubLayerFilesTest, FileNamesFollowTheFormatsOfBothOutputs) {
             EXPECT_EQ(file, File(expected)) << expected;
             EXPECT_TRUE(std::filesystem::exists(file)) << expected;
         }
-        root->context.subLayerFiles.clear();
+        root->context.subLayerFiles = UniqueFileNames();
     }
 }
 

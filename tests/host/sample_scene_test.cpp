@@ -20,10 +20,10 @@ TEST(SampleSceneTest, HoldsASkinnedCharacterLightsACameraAndMaterials) {
     const HostNode* hero = FindNode(scene.rootNode, "Hero");
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->kind, HostObjectKind::SkeletonRoot);
-    // The skeleton's node comes before the mesh skinned to it.
-    ASSERT_EQ(hero->childCount, 2u);
-    const auto* skeleton = HostObjectCast<HostSkeleton>(hero->children[0].attachedObject);
-    const auto* mesh = HostObjectCast<HostMesh>(hero->children[1].attachedObject);
+    // The skeleton hangs on the skeleton root, written before the mesh skinned to it.
+    ASSERT_EQ(hero->childCount, 1u);
+    const auto* skeleton = HostObjectCast<HostSkeleton>(hero->attachedObject);
+    const auto* mesh = HostObjectCast<HostMesh>(hero->children[0].attachedObject);
     ASSERT_TRUE(skeleton && mesh);
 
     size_t joints = 0;

@@ -26,7 +26,7 @@ std::string Text(std::initializer_list<double> values) {
 }
 
 const HostMotion& Walk(const HostScene& s) {
-    return FindObject<HostSkeleton>(s, "Rig")->motions[0];
+    return FindObject<HostSkeleton>(s, "Hero")->motions[0];
 }
 
 // Each probe reads one value deep in a scene; the sample and its copy read
@@ -50,7 +50,7 @@ const Probe kProbes[] = {
     {"JointOrder",
      [](const HostScene& s) {
          std::string names;
-         for (const HostNode* j = FindObject<HostSkeleton>(s, "Rig")->rootJoint; j;
+         for (const HostNode* j = FindObject<HostSkeleton>(s, "Hero")->rootJoint; j;
               j = j->childCount ? j->children : nullptr) {
              names += std::string(j->name) + " ";
          }
@@ -118,7 +118,7 @@ const Probe kProbes[] = {
      }},
     {"MotionRootKeysAndNames",
      [](const HostScene& s) {
-         const auto* skeleton = FindObject<HostSkeleton>(s, "Rig");
+         const auto* skeleton = FindObject<HostSkeleton>(s, "Hero");
          return std::string(skeleton->motions[1].name) +
                 Text({double(skeleton->motionCount), double(Walk(s).rootKeys.count),
                       Walk(s).rootKeys.keys[1].transform.translation[1],

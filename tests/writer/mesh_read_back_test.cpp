@@ -130,7 +130,7 @@ TEST_P(MeshReadBackTest, RealUsdReadsTheMeshAsWritten) {
     EXPECT_EQ(jointIndices.at("metadata").at("elementSize"), host.influencesPerPoint);
     EXPECT_EQ(Attribute(mesh, "primvars:skel:jointWeights").at("default").size(),
               host.influenceWeightCount);
-    EXPECT_EQ(Targets(mesh, "skel:skeleton"), Json({"/Root/Hero/Hero/Rig/HeroSkeleton"}));
+    EXPECT_EQ(Targets(mesh, "skel:skeleton"), Json({"/Root/Hero/Hero/HeroSkeleton"}));
     EXPECT_EQ(mesh.at("metadata").at("apiSchemas").at("prepend"), Json({"SkelBindingAPI"}));
 
     for (const char* material : {"Skin", "Cloth"}) {

@@ -279,10 +279,10 @@ void AddCharacter(SceneBuilder& b, NodeId parent) {
     NodeId hero = b.AddNode(parent, "Hero", HostObjectKind::SkeletonRoot);
     b.Node(hero).pivot = {0, 0, 90};
 
-    // The skeleton's node comes first: meshes find their skeleton's joints
-    // only once the skeleton has been written.
-    NodeId rig = b.AddNode(hero, "Rig");
-    SkeletonId skeleton = b.AddSkeleton(rig, "HeroSkeleton");
+    // The skeleton hangs on the skeleton root itself, so it is written before the meshes
+    // below (they find its joints only then) and the layered form makes it the
+    // component's skeleton.
+    SkeletonId skeleton = b.AddSkeleton(hero, "HeroSkeleton");
     std::vector<NodeId> joints = AddJoints(b, skeleton);
 
     NodeId body = b.AddNode(hero, "Body");

@@ -42,6 +42,21 @@ class FileByteSink final : public SdfByteSink {
         return ok_;
     }
 
+    bool Patch(uint64_t offset, const char* data, size_t size) override {
+        while (ok_ && size > 0) {
+            const ssize_t written = pwrite(fd_, data, size, static_cast<off_t>(offset));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                ok_ = false;
+                break;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
+            offset += static_cast<uint64_t>(written);
+        }
+        return ok_;
+    }
+
     // True when every byte reached the file.
     bool Close() {
         if (fd_ >= 0) {

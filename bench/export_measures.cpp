@@ -139,6 +139,7 @@ ExportMemory MeasureExportMemory(const std::string& path, const HostScene* scene
         const double peak = ProcStatusBytes("VmHWM");
         result.measured = reset && before >= 0 && peak >= 0;
         result.growthBytes = peak - before;
+        result.peakBytes = peak;
         const ssize_t written = write(pipeEnds[1], &result, sizeof result);
         _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
     }

@@ -26,6 +26,7 @@ struct ExportMemory {
     bool measured = false;
     uint32_t status = 0;
     double growthBytes = 0;  // peak resident during the export minus resident before it
+    double peakBytes = 0;    // peak resident during the export, everything before included
 };
 ExportMemory MeasureExportMemory(const std::string& path, const HostScene* scene,
                                  const HostExportOptions& options);

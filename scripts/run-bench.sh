@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the export benchmarks in Release and runs them. Arguments go to the
-# benchmark program, e.g. --benchmark_filter=HeavyCharacter for the whole heavy character.
+# benchmark program, e.g. --benchmark_filter=HeavyCharacter for the whole heavy character,
+# --benchmark_filter=ManyPrims for the crowd and the chain. CROWD_200K=1 adds the crowd of
+# 200,000 nodes, which takes a few GB.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"

@@ -10,7 +10,6 @@
 #include "writer/host_tree_check.h"
 #include "writer/material_pass.h"
 #include "writer/naming.h"
-#include "writer/node_tree_writer.h"
 #include "writer/render_settings.h"
 #include "writer/stage_writer.h"
 #include "writer/status.h"
@@ -56,7 +55,7 @@ int32_t StageWriter::Write(const void* record) {
         return kStatusFailure;
     }
     WriteMaterials(rootPrimPath);
-    if (WriteNodeTree(*this, hostScene->rootNode, absoluteRoot) != kStatusSuccess) {
+    if (WriteSceneNodes(hostScene->rootNode, absoluteRoot) != kStatusSuccess) {
         // A tree the walk refuses is no scene to save.
         return kStatusFailure;
     }

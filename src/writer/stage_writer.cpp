@@ -4,6 +4,7 @@
 
 #include "host/scene.h"
 #include "writer/motions_only_export.h"
+#include "writer/node_tree_writer.h"
 #include "writer/stage_writer_proxy.h"
 #include "writer/status.h"
 
@@ -45,6 +46,10 @@ int32_t StageWriter::ExportMotions(std::string path, const HostScene* motionScen
         return kStatusNoRootNode;
     }
     return WriteMotionsOnly(*this, motionScene->rootNode);
+}
+
+int32_t StageWriter::WriteSceneNodes(const HostNode* root, const SdfPath& parent) {
+    return WriteNodeTree(*this, root, parent);
 }
 
 std::shared_ptr<AssetPathHelperBase> StageWriter::CreateSubAssetPathHelper() {

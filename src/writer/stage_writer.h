@@ -11,6 +11,7 @@
 #include "writer/settings.h"
 #include "writer/stage_writer_base.h"
 
+struct HostNode;
 struct HostScene;
 
 namespace exporter {
@@ -38,6 +39,9 @@ class StageWriter : public StageWriterBase {
     void LoadUsdMap();
     // One material prim per host material below "Looks" under the root prim.
     void WriteMaterials(SdfPath rootPrimPath);
+    // The scene's node tree below `parent`, by the live node writers unless a writer of
+    // another layout takes over; 0 or kStatusFailure for a tree that is refused.
+    virtual int32_t WriteSceneNodes(const HostNode* root, const SdfPath& parent);
 
     UsdStageRefPtr stage;
     // The path or URL exactly as given.

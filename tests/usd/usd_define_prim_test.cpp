@@ -27,6 +27,15 @@ TEST_F(DefinePrimTest, KeepsDefinedAncestorAndTurnsOverAncestorIntoDef) {
     EXPECT_EQ(FieldAs<TfToken>("/Root/Over", SdfFieldKeys().typeName), "Scope");
 }
 
+TEST_F(DefinePrimTest, OverAncestorAboveDefinedOnesIsStillMadeDef) {
+    Define("/A/B/C/D", "Xform");
+    Layer().SetField(SdfPath("/A"), SdfFieldKeys().specifier, VtValue(SdfSpecifier::Over));
+
+    ASSERT_TRUE(Define("/A/B/C/D/E"));
+    EXPECT_EQ(FieldAs<SdfSpecifier>("/A", SdfFieldKeys().specifier), SdfSpecifier::Def);
+    EXPECT_TRUE(stage->GetPrimAtPath(SdfPath("/A/B/C/D/E")).IsDefined());
+}
+
 TEST_F(DefinePrimTest, DefinedPrimAskedWithNoOrSameTypeIsLeftUntouched) {
     Define("/A", "Xform");
     const std::vector<SdfSpec::Field> before = Spec("/A")->GetFields();

@@ -22,6 +22,11 @@ void PrintResult(const char* function, bool result) {
     std::printf("%s: %s\n", function, result ? "true" : "false");
 }
 
+// OmniWriteFile hands the buffer to the client, which releases it with this.
+void ReleaseBuffer(void* buffer) { std::free(buffer); }
+
+}  // namespace
+
 std::optional<hostscene::OwnedScene> LoadScene(const CommandLine& line) {
     if (!line.scenePath) {
         return hostscene::BuildSampleScene();
@@ -32,11 +37,6 @@ std::optional<hostscene::OwnedScene> LoadScene(const CommandLine& line) {
     }
     return std::move(read.scene);
 }
-
-// OmniWriteFile hands the buffer to the client, which releases it with this.
-void ReleaseBuffer(void* buffer) { std::free(buffer); }
-
-}  // namespace
 
 int RunExport(const ExporterPlugin& plugin, const CommandLine& line) {
     std::optional<hostscene::OwnedScene> scene = LoadScene(line);

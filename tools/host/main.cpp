@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "export_layered_command.h"
 #include "exporter_plugin.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     }
     if (line->command == "dump-sample") {
         return RunDumpSample(*line);
+    }
+    if (line->command == "export-layered") {
+        return RunExportLayered(*line);
     }
     std::optional<ExporterPlugin> plugin = ExporterPlugin::Load(error);
     if (!plugin) {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "usd/sdf/field_keys.h"
+#include "usd/sdf/shared_values.h"
 
 namespace usdcore {
 namespace {
@@ -50,7 +51,7 @@ bool CanOwnProperties(const SdfSpec& spec) {
 SdfLayer::SdfLayer(std::string identifier, SdfFileFormatKind format,
                    std::shared_ptr<SdfLayerStorage> storage)
     : identifier_(std::move(identifier)), format_(format), storage_(std::move(storage)) {
-    specs_.emplace(SdfPath::AbsoluteRootPath(), SdfSpec(SdfSpecType::PseudoRoot));
+    specs_.Insert(SdfPath::AbsoluteRootPath(), SdfSpec(SdfSpecType::PseudoRoot));
 }
 
 SdfLayer::~SdfLayer() {
@@ -106,7 +107,8 @@ SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* err
 
 SdfLayerRefPtr SdfLayer::CreateAnonymous(const std::string& tag, SdfFileFormatKind kind) {
     static std::atomic<unsigned> counter{0};
-    return SdfLayerRefPtr(new SdfLayer("anon:" + std::to_string(counter++) + ":" + tag, kind, nullptr));
+    return SdfLayerRefPtr(
+        new SdfLayer("anon:" + std::to_string(counter++) + ":" + tag, kind, nullptr));
 }
 
 SdfLayerRefPtr SdfLayer::Find(const std::string& location) {
@@ -148,16 +150,12 @@ bool SdfLayer::ExportToString(std::string* out, std::string* error) const {
     return SdfWriteTextLayer(*this, out, error);
 }
 
-const SdfSpec* SdfLayer::GetSpec(const SdfPath& path) const {
-    auto it = specs_.find(path);
-    return it == specs_.end() ? nullptr : &it->second;
-}
+const SdfSpec* SdfLayer::GetSpec(const SdfPath& path) const { return specs_.Find(path); }
 
 SdfSpec* SdfLayer::GetSpecForEdit(const SdfPath& path) {
-    auto it = specs_.find(path);
-    if (it == specs_.end()) return nullptr;
-    dirty_ = true;
-    return &it->second;
+    SdfSpec* spec = specs_.Find(path);
+    if (spec) dirty_ = true;
+    return spec;
 }
 
 SdfSpec* SdfLayer::CreatePrimSpec(const SdfPath& path, SdfSpecifier specifier,
@@ -167,21 +165,26 @@ SdfSpec* SdfLayer::CreatePrimSpec(const SdfPath& path, SdfSpecifier specifier,
     SdfSpec* parent = GetSpecForEdit(path.GetParentPath());
     if (!parent) return nullptr;
     parent->MutablePrimChildren().push_back(path.GetNameToken());
-    SdfSpec& spec = specs_.emplace(path, SdfSpec(SdfSpecType::Prim)).first->second;
-    spec.SetField(SdfFieldKeys().specifier, VtValue(specifier));
-    if (!typeName.IsEmpty()) spec.SetField(SdfFieldKeys().typeName, VtValue(typeName));
+    SdfSpec& spec = specs_.Insert(path, SdfSpec(SdfSpecType::Prim));
+    spec.ReserveFields(2);
+    spec.SetField(SdfFieldKeys().specifier, SdfSharedValue(specifier));
+    if (!typeName.IsEmpty()) spec.SetField(SdfFieldKeys().typeName, SdfSharedTokenValue(typeName));
     dirty_ = true;
     return &spec;
 }
 
 SdfSpec* SdfLayer::CreatePropertySpec(const SdfPath& path, SdfSpecType type) {
     if (!path.IsPropertyPath()) return nullptr;
-    if (SdfSpec* existing = GetSpecForEdit(path)) return existing->GetType() == type ? existing : nullptr;
+    if (SdfSpec* existing = GetSpecForEdit(path))
+        return existing->GetType() == type ? existing : nullptr;
     SdfSpec* prim = GetSpecForEdit(path.GetPrimPath());
     if (!prim || !CanOwnProperties(*prim)) return nullptr;
     prim->MutableProperties().push_back(path.GetNameToken());
     dirty_ = true;
-    return &specs_.emplace(path, SdfSpec(type)).first->second;
+    SdfSpec& spec = specs_.Insert(path, SdfSpec(type));
+    // Room for what most properties get at once: custom, type name, variability, value.
+    spec.ReserveFields(4);
+    return &spec;
 }
 
 SdfSpec* SdfLayer::CreateVariantSpec(const SdfPath& primPath, const TfToken& set,
@@ -193,13 +196,13 @@ SdfSpec* SdfLayer::CreateVariantSpec(const SdfPath& primPath, const TfToken& set
     SdfSpec* prim = GetSpecForEdit(primPath);
     if (!prim || !CanOwnProperties(*prim)) return nullptr;
     if (SdfSpec* existing = GetSpecForEdit(variantPath)) return existing;
-    auto setIt = specs_.find(setPath);
-    if (setIt == specs_.end()) {
+    SdfSpec* setSpec = specs_.Find(setPath);
+    if (!setSpec) {
         AppendToTokenField(*prim, SdfFieldKeys().variantSetChildren, set);
-        setIt = specs_.emplace(setPath, SdfSpec(SdfSpecType::VariantSet)).first;
+        setSpec = &specs_.Insert(setPath, SdfSpec(SdfSpecType::VariantSet));
     }
-    AppendToTokenField(setIt->second, SdfFieldKeys().variantChildren, variant);
-    return &specs_.emplace(variantPath, SdfSpec(SdfSpecType::Variant)).first->second;
+    AppendToTokenField(*setSpec, SdfFieldKeys().variantChildren, variant);
+    return &specs_.Insert(variantPath, SdfSpec(SdfSpecType::Variant));
 }
 
 const VtValue* SdfLayer::GetField(const SdfPath& path, const TfToken& key) const {

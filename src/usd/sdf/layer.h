@@ -8,6 +8,7 @@
 
 #include "usd/sdf/file_format.h"
 #include "usd/sdf/spec.h"
+#include "usd/sdf/spec_table.h"
 #include "usd/sdf/storage.h"
 
 namespace usdcore {
@@ -19,7 +20,7 @@ using SdfLayerHandle = std::shared_ptr<SdfLayer>;
 // One layer: its specs by path, held in memory and written whole on Save. Layers with a
 // file are known process-wide by identifier while anything holds them.
 class SdfLayer {
-public:
+  public:
     // Fails (null, *error set) for an unknown extension, a location no storage serves, an
     // identifier already held by a live layer, or when the empty layer cannot be written;
     // *writeFailed tells the last, a fault of the file system rather than of the request.
@@ -60,9 +61,10 @@ public:
     // the set spec when missing; both are listed in their owners' variant child fields.
     SdfSpec* CreateVariantSpec(const SdfPath& primPath, const TfToken& set, const TfToken& variant);
     size_t GetSpecCount() const { return specs_.size(); }
+    // Every spec, in the order the specs were created.
     template <class F>
     void ForEachSpec(F&& f) const {
-        for (const auto& [path, spec] : specs_) f(path, spec);
+        specs_.ForEach(f);
     }
 
     // Fields.
@@ -81,14 +83,14 @@ public:
 
     void SetDirty() { dirty_ = true; }
 
-private:
+  private:
     SdfLayer(std::string identifier, SdfFileFormatKind format,
              std::shared_ptr<SdfLayerStorage> storage);
 
     std::string identifier_;
     SdfFileFormatKind format_;
     std::shared_ptr<SdfLayerStorage> storage_;
-    std::unordered_map<SdfPath, SdfSpec> specs_;
+    SdfSpecTable specs_;
     bool dirty_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "usd/sdf/path.h"
 
+#include <mutex>
+#include <string_view>
+#include <unordered_set>
+
 namespace usdcore {
 namespace {
 
-bool IsIdentStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
 bool IsIdentifier(const char* begin, const char* end) {
@@ -85,13 +87,100 @@ bool IsValidPathText(const std::string& text) {
 
 }  // namespace
 
+// The path tree: each element once below its parent, found by parent, name and kind.
+struct SdfPathTable {
+    struct Key {
+        const void* parent;
+        const std::string* name;
+        int kind;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    template <class NodeType>
+    static Key KeyOf(const NodeType& node) {
+        return {node.parent, &node.name.GetString(), static_cast<int>(node.kind)};
+    }
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(const Key& key) const {
+            const size_t a = std::hash<const void*>()(key.parent);
+            const size_t b = std::hash<const void*>()(key.name);
+            return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2)) ^
+                   static_cast<size_t>(key.kind);
+        }
+        template <class NodeType>
+        size_t operator()(const NodeType& node) const {
+            return (*this)(KeyOf(node));
+        }
+    };
+    struct Equal {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Normal(a) == Normal(b);
+        }
+        static const Key& Normal(const Key& key) { return key; }
+        template <class NodeType>
+        static Key Normal(const NodeType& node) {
+            return KeyOf(node);
+        }
+    };
+};
+
+const SdfPath::Node* SdfPath::Intern(const Node* parent, const TfToken& name, Kind kind) {
+    struct Table {
+        std::mutex mutex;
+        // Node-based, so the elements never move once made.
+        std::unordered_set<Node, SdfPathTable::Hash, SdfPathTable::Equal> nodes;
+    };
+    // Never destroyed: paths may be used from static destructors.
+    static Table* table = new Table;
+    const SdfPathTable::Key key{parent, &name.GetString(), static_cast<int>(kind)};
+    std::lock_guard<std::mutex> lock(table->mutex);
+    auto it = table->nodes.find(key);
+    if (it != table->nodes.end()) return &*it;
+    // A root prim follows the "/", a prim below a variant its selection directly.
+    std::string text = parent->kind == Kind::Root ? std::string() : parent->text.GetString();
+    text.reserve(text.size() + 1 + name.size());
+    if (kind == Kind::Prim && parent->kind != Kind::Variant) text += '/';
+    if (kind == Kind::Property) text += '.';
+    text += name.GetString();
+    return &*table->nodes.insert(Node{parent, name, TfToken(text), kind}).first;
+}
+
+// Only for text that IsValidPathText accepts.
+const SdfPath::Node* SdfPath::Parse(const std::string& text) {
+    const Node* node = AbsoluteRootPath().node_;
+    const size_t dot = text.find('.');
+    const char* p = text.data() + 1;
+    const char* primEnd = text.data() + (dot == std::string::npos ? text.size() : dot);
+    while (p < primEnd) {
+        if (*p == '/') {
+            ++p;
+        } else if (*p == '{') {
+            const char* close = p;
+            while (*close != '}') ++close;
+            node = Intern(node, TfToken(std::string_view(p, close + 1 - p)), Kind::Variant);
+            p = close + 1;
+        } else {
+            const char* nameEnd = p;
+            while (nameEnd < primEnd && *nameEnd != '/' && *nameEnd != '{') ++nameEnd;
+            node = Intern(node, TfToken(std::string_view(p, nameEnd - p)), Kind::Prim);
+            p = nameEnd;
+        }
+    }
+    if (dot != std::string::npos)
+        node = Intern(node, TfToken(std::string_view(text).substr(dot + 1)), Kind::Property);
+    return node;
+}
+
 SdfPath::SdfPath(const std::string& text) {
-    if (IsValidPathText(text)) text_ = TfToken(text);
+    if (IsValidPathText(text)) node_ = text == "/" ? AbsoluteRootPath().node_ : Parse(text);
 }
 
 const SdfPath& SdfPath::AbsoluteRootPath() {
-    static const SdfPath root{TfToken("/")};
-    return root;
+    static const Node* root = new Node{nullptr, TfToken(), TfToken("/"), Kind::Root};
+    static const SdfPath path(root);
+    return path;
 }
 
 const SdfPath& SdfPath::EmptyPath() {
@@ -99,46 +188,15 @@ const SdfPath& SdfPath::EmptyPath() {
     return empty;
 }
 
-bool SdfPath::IsAbsoluteRootPath() const { return text_ == AbsoluteRootPath().text_; }
-
-bool SdfPath::IsPropertyPath() const {
-    return !IsEmpty() && GetString().find('.') != std::string::npos;
+const TfToken& SdfPath::GetToken() const {
+    static const TfToken empty;
+    return node_ ? node_->text : empty;
 }
 
-bool SdfPath::IsPrimPath() const {
-    return !IsEmpty() && !IsAbsoluteRootPath() && !IsPropertyPath() && GetString().back() != '}';
+const TfToken& SdfPath::GetNameToken() const {
+    static const TfToken empty;
+    return node_ ? node_->name : empty;
 }
-
-bool SdfPath::IsPrimVariantSelectionPath() const {
-    return !IsEmpty() && !IsPropertyPath() && GetString().back() == '}';
-}
-
-bool SdfPath::IsRootPrimPath() const {
-    return IsPrimPath() && GetString().find_first_of("/{", 1) == std::string::npos;
-}
-
-TfToken SdfPath::GetNameToken() const {
-    if (IsEmpty() || IsAbsoluteRootPath()) return TfToken();
-    const std::string& s = GetString();
-    const size_t dot = s.find('.');
-    if (dot != std::string::npos) return TfToken(s.substr(dot + 1));
-    if (s.back() == '}') return TfToken(s.substr(s.rfind('{')));
-    return TfToken(s.substr(s.find_last_of("/}") + 1));
-}
-
-SdfPath SdfPath::GetParentPath() const {
-    if (IsEmpty() || IsAbsoluteRootPath()) return SdfPath();
-    const std::string& s = GetString();
-    const size_t dot = s.find('.');
-    if (dot != std::string::npos) return SdfPath(TfToken(s.substr(0, dot)));
-    // A variant's parent is its prim; a prim inside a variant has the variant as parent.
-    if (s.back() == '}') return SdfPath(TfToken(s.substr(0, s.rfind('{'))));
-    const size_t separator = s.find_last_of("/}");
-    if (s[separator] == '}') return SdfPath(TfToken(s.substr(0, separator + 1)));
-    return separator == 0 ? AbsoluteRootPath() : SdfPath(TfToken(s.substr(0, separator)));
-}
-
-SdfPath SdfPath::GetPrimPath() const { return IsPropertyPath() ? GetParentPath() : *this; }
 
 size_t SdfPath::GetPathElementCount() const {
     if (IsEmpty() || IsAbsoluteRootPath()) return 0;
@@ -159,22 +217,20 @@ bool SdfPath::HasPrefix(const SdfPath& prefix) const {
 
 SdfPath SdfPath::AppendChild(const TfToken& name) const {
     if (IsEmpty() || IsPropertyPath() || !IsValidIdentifier(name.GetString())) return SdfPath();
-    if (IsAbsoluteRootPath()) return SdfPath(TfToken("/" + name.GetString()));
-    const char* separator = IsPrimVariantSelectionPath() ? "" : "/";
-    return SdfPath(TfToken(GetString() + separator + name.GetString()));
+    return SdfPath(Intern(node_, name, Kind::Prim));
 }
 
 SdfPath SdfPath::AppendProperty(const TfToken& name) const {
     if (!IsPrimOrPrimVariantSelectionPath() || !IsValidNamespacedIdentifier(name.GetString()))
         return SdfPath();
-    return SdfPath(TfToken(GetString() + "." + name.GetString()));
+    return SdfPath(Intern(node_, name, Kind::Property));
 }
 
 SdfPath SdfPath::AppendVariantSelection(const std::string& set, const std::string& variant) const {
     if (!IsPrimOrPrimVariantSelectionPath() || !IsValidIdentifier(set) ||
         !IsVariantName(variant.data(), variant.data() + variant.size()))
         return SdfPath();
-    return SdfPath(TfToken(GetString() + "{" + set + "=" + variant + "}"));
+    return SdfPath(Intern(node_, TfToken("{" + set + "=" + variant + "}"), Kind::Variant));
 }
 
 bool SdfPath::IsValidIdentifier(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,11 +9,13 @@
 
 namespace usdcore {
 
-// A path to a prim ("/A/B") or to a property ("/A/B.outputs:rgb"). The text is interned,
-// so paths copy, compare and hash as cheaply as tokens. Inside a variant the prim part holds
-// selections: "/A{look=red}" is the variant, "/A{look=red}B" a prim in it, "/A{look=}" the set.
+// A path to a prim ("/A/B") or to a property ("/A/B.outputs:rgb"). Paths are interned as a
+// tree of elements, each made once below its parent, so paths copy, compare and hash as
+// cheaply as tokens, and appending to one or taking its parent or name builds no text.
+// Inside a variant the prim part holds selections: "/A{look=red}" is the variant,
+// "/A{look=red}B" a prim in it, "/A{look=}" the set.
 class SdfPath {
-public:
+  public:
     SdfPath() = default;
     // Parses absolute prim and property paths and "/"; anything else gives the empty path.
     explicit SdfPath(const std::string& text);
@@ -20,26 +23,30 @@ public:
     static const SdfPath& AbsoluteRootPath();
     static const SdfPath& EmptyPath();
 
-    bool IsEmpty() const { return text_.IsEmpty(); }
-    bool IsAbsoluteRootPath() const;
+    bool IsEmpty() const { return node_ == nullptr; }
+    bool IsAbsoluteRootPath() const { return node_ && node_->kind == Kind::Root; }
     bool IsAbsolutePath() const { return !IsEmpty(); }
-    bool IsPrimPath() const;
-    bool IsPropertyPath() const;
-    bool IsRootPrimPath() const;  // "/A"
+    bool IsPrimPath() const { return node_ && node_->kind == Kind::Prim; }
+    bool IsPropertyPath() const { return node_ && node_->kind == Kind::Property; }
+    bool IsRootPrimPath() const {  // "/A"
+        return IsPrimPath() && node_->parent->kind == Kind::Root;
+    }
     // "/A{look=red}"
-    bool IsPrimVariantSelectionPath() const;
+    bool IsPrimVariantSelectionPath() const { return node_ && node_->kind == Kind::Variant; }
     bool IsPrimOrPrimVariantSelectionPath() const {
         return IsPrimPath() || IsPrimVariantSelectionPath();
     }
 
-    const std::string& GetString() const { return text_.GetString(); }
-    const char* GetText() const { return text_.GetText(); }
-    const TfToken& GetToken() const { return text_; }
-    // The last element: a prim's name or a property's name.
-    TfToken GetNameToken() const;
+    const std::string& GetString() const { return GetToken().GetString(); }
+    const char* GetText() const { return GetToken().GetText(); }
+    const TfToken& GetToken() const;
+    // The last element: a prim's name, a property's name or a variant's "{set=variant}".
+    const TfToken& GetNameToken() const;
     std::string GetName() const { return GetNameToken().GetString(); }
-    SdfPath GetParentPath() const;
-    SdfPath GetPrimPath() const;
+    SdfPath GetParentPath() const {
+        return node_ && node_->kind != Kind::Root ? SdfPath(node_->parent) : SdfPath();
+    }
+    SdfPath GetPrimPath() const { return IsPropertyPath() ? GetParentPath() : *this; }
     size_t GetPathElementCount() const;
     bool HasPrefix(const SdfPath& prefix) const;
 
@@ -51,14 +58,28 @@ public:
     static bool IsValidIdentifier(const std::string& name);
     static bool IsValidNamespacedIdentifier(const std::string& name);
 
-    friend bool operator==(const SdfPath& a, const SdfPath& b) { return a.text_ == b.text_; }
-    friend bool operator!=(const SdfPath& a, const SdfPath& b) { return a.text_ != b.text_; }
-    friend bool operator<(const SdfPath& a, const SdfPath& b) { return a.text_ < b.text_; }
-    size_t Hash() const { return text_.Hash(); }
+    friend bool operator==(const SdfPath& a, const SdfPath& b) { return a.node_ == b.node_; }
+    friend bool operator!=(const SdfPath& a, const SdfPath& b) { return a.node_ != b.node_; }
+    // By text, as USD orders paths.
+    friend bool operator<(const SdfPath& a, const SdfPath& b) {
+        return a.GetToken() < b.GetToken();
+    }
+    size_t Hash() const { return std::hash<const void*>()(node_); }
 
-private:
-    explicit SdfPath(TfToken text) : text_(text) {}
-    TfToken text_;
+  private:
+    // One element of the path tree; made once and never freed, like a token's text.
+    enum class Kind : uint8_t { Root, Prim, Variant, Property };
+    struct Node {
+        const Node* parent;  // null only for the root
+        TfToken name;        // the element: "B", "outputs:rgb", "{look=red}"
+        TfToken text;        // the whole path
+        Kind kind;
+    };
+    static const Node* Intern(const Node* parent, const TfToken& name, Kind kind);
+    static const Node* Parse(const std::string& text);
+
+    explicit SdfPath(const Node* node) : node_(node) {}
+    const Node* node_ = nullptr;
 };
 
 using SdfPathVector = std::vector<SdfPath>;

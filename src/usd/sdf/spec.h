@@ -10,7 +10,7 @@ namespace usdcore {
 // One spec of a layer: its type, its fields in the order they were first set, and the
 // names of its child prims and properties in creation order.
 class SdfSpec {
-public:
+  public:
     using Field = std::pair<TfToken, VtValue>;
 
     SdfSpec() = default;
@@ -24,13 +24,15 @@ public:
     // Replaces the value in place (keeping the field's position) or appends the field.
     void SetField(const TfToken& key, VtValue value);
     bool EraseField(const TfToken& key);
+    // Makes room for `count` fields in all, so the first few cost one allocation.
+    void ReserveFields(size_t count) { fields_.reserve(count); }
 
     const TfTokenVector& GetPrimChildren() const { return primChildren_; }
     const TfTokenVector& GetProperties() const { return properties_; }
     TfTokenVector& MutablePrimChildren() { return primChildren_; }
     TfTokenVector& MutableProperties() { return properties_; }
 
-private:
+  private:
     SdfSpecType type_ = SdfSpecType::Unknown;
     std::vector<Field> fields_;
     TfTokenVector primChildren_;

@@ -7,10 +7,20 @@
 namespace usdcore {
 namespace {
 
+// Hashes and compares views and strings alike, so a lookup builds no string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
 struct TokenTable {
     std::mutex mutex;
     // Node-based, so the strings never move once interned.
-    std::unordered_set<std::string> strings;
+    std::unordered_set<std::string, TextHash, TextEqual> strings;
 };
 
 TokenTable& Table() {
@@ -30,7 +40,9 @@ TfToken::TfToken(std::string_view text) {
     if (text.empty()) return;
     TokenTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
-    text_ = &*table.strings.emplace(text).first;
+    auto it = table.strings.find(text);
+    if (it == table.strings.end()) it = table.strings.emplace(text).first;
+    text_ = &*it;
 }
 
 const std::string& TfToken::GetString() const { return text_ ? *text_ : EmptyString(); }

@@ -71,7 +71,8 @@ bool UsdPrim::IsActive() const {
     if (!layer || !UsdFindPrimSpec(*layer, primPath_)) return false;
     for (SdfPath path = primPath_; path.IsPrimPath(); path = path.GetParentPath()) {
         const SdfSpec* spec = UsdFindPrimSpec(*layer, path);
-        const VtValue* active = spec ? spec->GetField(TfToken("active")) : nullptr;
+        static const TfToken activeKey("active");
+        const VtValue* active = spec ? spec->GetField(activeKey) : nullptr;
         if (active && active->IsHolding<bool>() && !active->UncheckedGet<bool>()) return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "usd/usd/spec_access.h"
 
 #include "usd/sdf/field_keys.h"
+#include "usd/sdf/shared_values.h"
 #include "usd/usd/list_edit.h"
 
 namespace usdcore {
@@ -47,17 +48,17 @@ SdfSpec* UsdCreateAttributeSpec(SdfLayer& layer, const SdfPath& path,
                                 SdfVariability variability) {
     SdfSpec* spec = layer.CreatePropertySpec(path, SdfSpecType::Attribute);
     if (!spec) return nullptr;
-    spec->SetField(SdfFieldKeys().custom, VtValue(custom));
-    spec->SetField(SdfFieldKeys().typeName, VtValue(typeName.GetAsToken()));
-    spec->SetField(SdfFieldKeys().variability, VtValue(variability));
+    spec->SetField(SdfFieldKeys().custom, SdfSharedValue(custom));
+    spec->SetField(SdfFieldKeys().typeName, SdfSharedTokenValue(typeName.GetAsToken()));
+    spec->SetField(SdfFieldKeys().variability, SdfSharedValue(variability));
     return spec;
 }
 
 SdfSpec* UsdCreateRelationshipSpec(SdfLayer& layer, const SdfPath& path, bool custom) {
     SdfSpec* spec = layer.CreatePropertySpec(path, SdfSpecType::Relationship);
     if (!spec) return nullptr;
-    if (custom) spec->SetField(SdfFieldKeys().custom, VtValue(true));
-    spec->SetField(SdfFieldKeys().variability, VtValue(SdfVariability::Uniform));
+    if (custom) spec->SetField(SdfFieldKeys().custom, SdfSharedValue(true));
+    spec->SetField(SdfFieldKeys().variability, SdfSharedValue(SdfVariability::Uniform));
     return spec;
 }
 

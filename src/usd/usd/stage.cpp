@@ -1,8 +1,10 @@
 #include "usd/usd/stage.h"
 
 #include "usd/sdf/field_keys.h"
+#include "usd/sdf/shared_values.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/path_utils.h"
+#include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
 #include "usd/usd/spec_access.h"
 
@@ -61,7 +63,8 @@ UsdPrim UsdStage::GetPseudoRoot() const {
 
 UsdPrim UsdStage::GetPrimAtPath(const SdfPath& path) const {
     if (!path.IsAbsoluteRootPath() && !path.IsPrimPath()) return UsdPrim();
-    if (!UsdFindPrimSpec(*rootLayer_, path)) return UsdPrim();
+    // Prims that only the open sub-layers hold count too (a stage that joins two layers).
+    if (!UsdFindPrimSpecInLayerStack(*rootLayer_, path)) return UsdPrim();
     return UsdPrim(std::const_pointer_cast<UsdStage>(shared_from_this()), path);
 }
 
@@ -75,23 +78,41 @@ UsdPrim UsdStage::DefinePrim(const SdfPath& path, const TfToken& typeName) {
 }
 
 UsdPrim UsdStage::DefinePrimImpl(const SdfPath& path, const TfToken& typeName) {
-    const SdfPath parent = path.GetParentPath();
-    if (!parent.IsAbsoluteRootPath() && !DefinePrimImpl(parent, TfToken())) return UsdPrim();
+    // Only the ancestors that are missing or "over" get an entry, top down; the walk up
+    // reads entries and builds no path.
+    std::vector<SdfPath> undefined;
+    for (SdfPath ancestor = path.GetParentPath(); !ancestor.IsAbsoluteRootPath();
+         ancestor = ancestor.GetParentPath()) {
+        const SdfSpec* spec = UsdFindPrimSpec(*rootLayer_, ancestor);
+        if (!spec || UsdGetPrimSpecifier(*spec) == SdfSpecifier::Over)
+            undefined.push_back(ancestor);
+    }
+    for (auto it = undefined.rbegin(); it != undefined.rend(); ++it)
+        if (!DefineOnePrim(*it, TfToken())) return UsdPrim();
+    if (!DefineOnePrim(path, typeName)) return UsdPrim();
+    return UsdPrim(shared_from_this(), path);
+}
 
-    UsdPrim prim(shared_from_this(), path);
-    if (const SdfSpec* spec = UsdFindPrimSpec(*rootLayer_, path)) {
+bool UsdStage::DefineOnePrim(const SdfPath& path, const TfToken& typeName) {
+    const SdfSpec* existing = UsdFindPrimSpec(*rootLayer_, path);
+    if (existing) {
         // Ancestors are defined by now, so the prim is defined when its own entry is.
-        const bool defined = UsdGetPrimSpecifier(*spec) != SdfSpecifier::Over;
-        if (defined && (typeName.IsEmpty() || typeName == UsdGetPrimTypeName(*spec))) return prim;
+        const bool defined = UsdGetPrimSpecifier(*existing) != SdfSpecifier::Over;
+        if (defined && (typeName.IsEmpty() || typeName == UsdGetPrimTypeName(*existing)))
+            return true;
     }
     SdfSpec* spec = rootLayer_->CreatePrimSpec(path, SdfSpecifier::Def, typeName);
     if (!spec) {
         TfRuntimeError("Failed to define prim <" + path.GetString() + ">");
-        return UsdPrim();
+        return false;
     }
-    spec->SetField(SdfFieldKeys().specifier, VtValue(SdfSpecifier::Def));
-    if (!typeName.IsEmpty()) spec->SetField(SdfFieldKeys().typeName, VtValue(typeName));
-    return prim;
+    // A new entry has both already; an existing one is made "def" and re-typed.
+    if (existing) {
+        spec->SetField(SdfFieldKeys().specifier, SdfSharedValue(SdfSpecifier::Def));
+        if (!typeName.IsEmpty())
+            spec->SetField(SdfFieldKeys().typeName, SdfSharedTokenValue(typeName));
+    }
+    return true;
 }
 
 UsdPrim UsdStage::OverridePrim(const SdfPath& path) {

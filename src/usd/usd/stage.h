@@ -69,6 +69,8 @@ class UsdStage : public std::enable_shared_from_this<UsdStage> {
 
   private:
     UsdPrim DefinePrimImpl(const SdfPath& path, const TfToken& typeName);
+    // Defines the prim at `path` alone, its ancestors being defined already.
+    bool DefineOnePrim(const SdfPath& path, const TfToken& typeName);
     double GetDoubleMetadata(const TfToken& key) const;
 
     SdfLayerRefPtr rootLayer_;

@@ -53,8 +53,8 @@ TEST(TextWriterLargeArrays, ReadAsTheirElementsJoined) {
     ExpectJoinedElements(doubles);
 }
 
-// Long arrays are formatted a run at a time by several threads; whatever the length, just
-// below, at and above where that starts and across many runs, the text is the same.
+// Long arrays of floats and vectors, of lengths around powers of two and across many
+// blocks and pieces, read as their elements too.
 TEST(TextWriterLargeArrays, LongArraysReadAsTheirElementsJoined) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> real(-1e4f, 1e4f);

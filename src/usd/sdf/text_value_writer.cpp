@@ -1,13 +1,7 @@
 #include "usd/sdf/text_value_writer.h"
 
-#include <algorithm>
-#include <atomic>
-#include <barrier>
 #include <cstdint>
-#include <memory>
-#include <thread>
 #include <type_traits>
-#include <vector>
 
 #include "usd/sdf/text_buffer.h"
 #include "usd/sdf/text_escape.h"
@@ -141,100 +135,6 @@ void AppendElement(std::string& out, const T& v) {
     }
 }
 
-// Arrays this long are formatted by several threads, one run of elements after another.
-constexpr size_t kSharedFormattingFrom = 1 << 16;
-// The room one run's text takes at most, per thread.
-constexpr size_t kRunRoom = 512 * 1024;
-
-size_t FormattingThreads() {
-    static const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    return threads;
-}
-
-// Writes each element of `data`, each but the very first after a separator, at `p`.
-template <class Iterator>
-char* WriteRun(char* p, Iterator element, size_t count, bool first) {
-    for (size_t i = 0; i < count; ++i, ++element) {
-        if (i > 0 || !first) p = WriteSeparator(p);
-        p = WriteElement(p, *element);
-    }
-    return p;
-}
-
-// The text of a long array, exactly as one thread would write it: the calling thread and a
-// few workers take runs of elements from a round of consecutive runs, and the calling thread
-// appends the round's texts in order before the next round starts, so no more than a round
-// is ever held. The workers read only the array and are joined before this returns.
-template <class T>
-void AppendLongArray(SdfTextSink& sink, const VtArray<T>& array) {
-    const size_t count = array.size();
-    constexpr size_t kRunLength = std::max<size_t>(1024, kRunRoom / (kTextBound<T> + 2));
-    const size_t participants = FormattingThreads();
-    struct Run {
-        std::unique_ptr<char[]> text;
-        size_t size = 0;
-    };
-    std::vector<Run> runs(participants);
-    for (Run& run : runs) run.text.reset(new char[kRunLength * (kTextBound<T> + 2)]);
-
-    size_t roundStart = 0;
-    std::atomic<size_t> nextRun{0};
-    bool done = false;
-    auto formatRuns = [&] {
-        for (size_t i; (i = nextRun.fetch_add(1)) < participants;) {
-            const size_t start = roundStart + i * kRunLength;
-            const size_t length = start < count ? std::min(kRunLength, count - start) : 0;
-            char* end =
-                WriteRun(runs[i].text.get(), array.begin() + static_cast<std::ptrdiff_t>(start),
-                         length, start == 0);
-            runs[i].size = static_cast<size_t>(end - runs[i].text.get());
-        }
-    };
-    // Every round passes the barrier twice: to start, and once its runs are written.
-    std::barrier sync(static_cast<std::ptrdiff_t>(participants));
-    std::vector<std::jthread> workers;
-    workers.reserve(participants - 1);
-    for (size_t w = 1; w < participants; ++w) {
-        try {
-            workers.emplace_back([&] {
-                for (;;) {
-                    sync.arrive_and_wait();
-                    if (done) return;
-                    formatRuns();
-                    sync.arrive_and_wait();
-                }
-            });
-        } catch (...) {
-            // Fewer threads write the same text.
-            sync.arrive_and_drop();
-        }
-    }
-    // However the calling thread leaves (running out of memory while appending), the
-    // workers, waiting to start a round, are let go before they are joined.
-    struct Release {
-        std::barrier<>& sync;
-        bool& done;
-        ~Release() {
-            done = true;
-            sync.arrive_and_wait();
-        }
-    } release{sync, done};
-    sink.text.push_back('[');
-    for (; roundStart < count; roundStart += participants * kRunLength) {
-        nextRun = 0;
-        sync.arrive_and_wait();
-        formatRuns();
-        sync.arrive_and_wait();
-        for (const Run& run : runs) {
-            // A run that would overfill the piece starts the next one; a refused piece shows
-            // at the writers' next spill.
-            if (sink.text.size() + run.size > SdfTextSink::kPieceSize) sink.Drain();
-            sink.text.append(run.text.get(), run.size);
-        }
-    }
-    sink.text.push_back(']');
-}
-
 template <class T>
 void AppendArray(SdfTextSink& sink, const VtArray<T>& array) {
     auto element = array.begin();
@@ -250,8 +150,6 @@ void AppendArray(SdfTextSink& sink, const VtArray<T>& array) {
             sink.Spill();
         }
         out.push_back(']');
-    } else if (array.size() >= kSharedFormattingFrom && FormattingThreads() > 1) {
-        AppendLongArray(sink, array);
     } else {
         SdfTextBuffer buffer(sink);
         char* p = buffer.Begin(array.size() * (kTextBound<T> + 2) + 2);

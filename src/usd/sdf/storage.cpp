@@ -112,7 +112,13 @@ public:
         FileByteSink file(temp);
         if (!file.IsOpen()) return Fail(error, "Cannot write '" + identifier + "'");
         std::string produceError;
-        const bool produced = produce(file, &produceError);
+        bool produced = false;
+        try {
+            produced = produce(file, &produceError);
+        } catch (...) {
+            // Nothing of the file may stay behind, not even the temporary one.
+            produceError = "Cannot write '" + identifier + "'";
+        }
         const bool written = file.Close();
         if (!produced || !written) {
             std::error_code ignored;

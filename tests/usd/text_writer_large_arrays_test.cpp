@@ -53,6 +53,22 @@ TEST(TextWriterLargeArrays, ReadAsTheirElementsJoined) {
     ExpectJoinedElements(doubles);
 }
 
+// Long arrays of floats and vectors, of lengths around powers of two and across many
+// blocks and pieces, read as their elements too.
+TEST(TextWriterLargeArrays, LongArraysReadAsTheirElementsJoined) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> real(-1e4f, 1e4f);
+    for (const size_t size : {size_t{65'535}, size_t{65'536}, size_t{65'537}, size_t{250'001}}) {
+        SCOPED_TRACE(size);
+        std::vector<float> floats(size);
+        for (float& v : floats) v = real(random);
+        std::vector<GfVec3f> normals(size);
+        for (GfVec3f& n : normals) n = GfVec3f(real(random), 1.0f / real(random), -0.0f);
+        ExpectJoinedElements(floats);
+        ExpectJoinedElements(normals);
+    }
+}
+
 TEST(TextWriterLargeArrays, EmptyAndSingleElementArrays) {
     EXPECT_EQ(ValueText(VtValue(VtArray<float>())), "[]");
     EXPECT_EQ(ValueText(VtValue(VtArray<GfVec2f>{GfVec2f(0.5f, 1e-7f)})), "[(0.5, 1e-7)]");

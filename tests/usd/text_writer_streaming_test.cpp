@@ -9,9 +9,10 @@
 #include "text_writer_fixture.h"
 #include "usd/sdf/text_sink.h"
 
-// Layers are saved through a sink that takes the text in pieces as it is made: the pieces
-// must join to exactly the text written whole, none may hold much more than a piece, and a
-// save that fails part-way must leave the earlier file as it was.
+// Layers are saved through a sink that takes the file in pieces as it is made: the pieces
+// (and, for a crate file, the header patched in at the end) must make exactly the file
+// written whole, none may hold much more than a piece, and a save that fails part-way must
+// leave the earlier file as it was.
 
 namespace usdcore::test {
 namespace {
@@ -28,6 +29,11 @@ class RecordingSink final : public SdfByteSink {
         if (refuseAt_ != 0 && calls >= refuseAt_) return false;
         text.append(data, size);
         largest = std::max(largest, size);
+        return true;
+    }
+    bool Patch(uint64_t offset, const char* data, size_t size) override {
+        if (offset + size > text.size()) return false;
+        text.replace(static_cast<size_t>(offset), size, data, size);
         return true;
     }
 
@@ -65,29 +71,61 @@ class StreamedTextTest : public TextLayerTest {
         for (int frame = 0; frame < 20'000; ++frame)
             samples[frame] = VtValue(GfVec3d(frame, 0.5 * frame, -frame));
         Set(animated, SdfFieldKeys().timeSamples, VtValue(samples));
+        // An odd count of 12-byte elements, megabytes long, and values equal to ones stored
+        // pieces earlier.
+        VtArray<GfVec3f> normals(200'001);
+        for (size_t i = 0; i < normals.size(); ++i)
+            normals[i] = GfVec3f(static_cast<float>(i), 0.25f, -static_cast<float>(i));
+        Attr("/Big.normals", "normal3f[]", VtValue(normals));
+        VtArray<int> indices(300'000);
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>((i * 7) % 1001);
+        Attr("/Big.indices", "int[]", VtValue(indices));
+        Attr("/Big.again", "double3", VtValue(GfVec3d(3, 1.5, -3)));
+    }
+
+    std::string WholeFile(SdfFileFormatKind kind) {
+        std::string file, error;
+        EXPECT_TRUE(SdfWriteLayer(*layer, kind, &file, &error)) << error;
+        return file;
     }
 };
 
-TEST_F(StreamedTextTest, PiecesJoinToTheWholeTextAndStaySmall) {
-    BuildLargeLayer();
-    const std::string whole = Text();
-    ASSERT_GT(whole.size(), 6 * SdfTextSink::kPieceSize);
+struct FormatCase {
+    const char* name;
+    SdfFileFormatKind kind;
+};
+constexpr FormatCase kFormats[] = {{"text", SdfFileFormatKind::Text},
+                                   {"crate", SdfFileFormatKind::Crate}};
 
-    RecordingSink sink;
-    std::string error;
-    ASSERT_TRUE(SdfWriteTextLayer(*layer, sink, &error)) << error;
-    EXPECT_TRUE(sink.text == whole) << "the streamed text differs from the whole text";
-    EXPECT_GE(sink.calls, whole.size() / (2 * SdfTextSink::kPieceSize));
-    EXPECT_LE(sink.largest, SdfTextSink::kPieceSize + 64 * 1024);
+TEST_F(StreamedTextTest, PiecesMakeTheWholeFileAndStaySmall) {
+    BuildLargeLayer();
+    for (const FormatCase& format : kFormats) {
+        SCOPED_TRACE(format.name);
+        const std::string whole = WholeFile(format.kind);
+        ASSERT_GT(whole.size(), 3 * SdfTextSink::kPieceSize);
+
+        RecordingSink sink;
+        std::string error;
+        ASSERT_TRUE(SdfWriteLayer(*layer, format.kind, sink, &error)) << error;
+        EXPECT_TRUE(sink.text == whole) << "the streamed file differs from the whole file";
+        EXPECT_GE(sink.calls, whole.size() / (4 * SdfTextSink::kPieceSize));
+        // Large arrays go through whole, straight from their elements, but nothing else.
+        EXPECT_LE(sink.largest, format.kind == SdfFileFormatKind::Text
+                                    ? SdfTextSink::kPieceSize + 64 * 1024
+                                    : 200'001 * sizeof(GfVec3f));
+    }
 }
 
 TEST_F(StreamedTextTest, ARefusedPieceStopsTheWrite) {
     BuildLargeLayer();
-    RecordingSink sink(/*refuseAt=*/2);
-    std::string error;
-    EXPECT_FALSE(SdfWriteTextLayer(*layer, sink, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(sink.calls, 2u) << "pieces were handed on after one was refused";
+    for (const FormatCase& format : kFormats) {
+        SCOPED_TRACE(format.name);
+        RecordingSink sink(/*refuseAt=*/2);
+        std::string error;
+        EXPECT_FALSE(SdfWriteLayer(*layer, format.kind, sink, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(sink.calls, 2u) << "pieces were handed on after one was refused";
+    }
 }
 
 TEST_F(StreamedTextTest, AWriteThatFailsLateKeepsTheEarlierFile) {

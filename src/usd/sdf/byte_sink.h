@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@ class SdfByteSink {
     virtual ~SdfByteSink() = default;
     // False when the bytes could not be taken; the file is then not written.
     virtual bool Write(const char* data, size_t size) = 0;
+    // Overwrites `size` bytes already taken, from file offset `offset` on (a format whose
+    // header tells where its end is).
+    virtual bool Patch(uint64_t offset, const char* data, size_t size) = 0;
 };
 
 // Collects the pieces in a string.
@@ -20,6 +24,11 @@ class SdfStringByteSink final : public SdfByteSink {
     explicit SdfStringByteSink(std::string& out) : out_(out) {}
     bool Write(const char* data, size_t size) override {
         out_.append(data, size);
+        return true;
+    }
+    bool Patch(uint64_t offset, const char* data, size_t size) override {
+        if (offset > out_.size() || size > out_.size() - offset) return false;
+        out_.replace(static_cast<size_t>(offset), size, data, size);
         return true;
     }
 

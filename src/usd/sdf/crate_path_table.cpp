@@ -8,33 +8,15 @@
 namespace usdcore {
 namespace {
 
-constexpr std::string_view kRootText = "/";
-
 // Element kinds in the order USD sorts siblings: properties, then prims, then variants.
 constexpr uint8_t kPropertyElement = 0;
 constexpr uint8_t kPrimElement = 1;
 constexpr uint8_t kVariantElement = 2;
 
-// The parent's text and the last element of a canonical absolute path other than "/". A
-// variant selection ("{set=variant}", "{set=}" for the set) is an element of its own, and a
-// prim inside a variant follows the selection without a separator.
-struct Split {
-    std::string_view parent;
-    std::string_view name;
-    uint8_t kind;
-};
-Split SplitPath(std::string_view text) {
-    if (const size_t dot = text.find('.'); dot != std::string_view::npos)
-        return {text.substr(0, dot), text.substr(dot + 1), kPropertyElement};
-    if (text.back() == '}') {
-        const size_t open = text.rfind('{');
-        return {text.substr(0, open), text.substr(open), kVariantElement};
-    }
-    const size_t separator = text.find_last_of("/}");
-    if (text[separator] == '}')
-        return {text.substr(0, separator + 1), text.substr(separator + 1), kPrimElement};
-    return {separator == 0 ? kRootText : text.substr(0, separator), text.substr(separator + 1),
-            kPrimElement};
+// A variant selection ("{set=variant}", "{set=}" for the set) is an element of its own.
+uint8_t ElementKind(const SdfPath& path) {
+    if (path.IsPropertyPath()) return kPropertyElement;
+    return path.IsPrimVariantSelectionPath() ? kVariantElement : kPrimElement;
 }
 
 }  // namespace
@@ -47,35 +29,35 @@ uint32_t CratePathTable::Index(const SdfPath& path) {
         }
         return emptySlot_;
     }
-    return Add(path.GetString());
+    return Add(path);
 }
 
-uint32_t CratePathTable::Add(std::string_view text) {
-    if (auto it = byText_.find(text); it != byText_.end()) return it->second;
+uint32_t CratePathTable::Add(const SdfPath& path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     // Walk up to the nearest known ancestor, then add the missing ones from the top down.
-    std::vector<std::string_view> missing{text};
-    while (missing.back() != kRootText) {
-        const std::string_view parent = SplitPath(missing.back()).parent;
-        if (byText_.count(parent)) break;
-        missing.push_back(parent);
+    std::vector<SdfPath> missing{path};
+    while (!missing.back().IsAbsoluteRootPath()) {
+        SdfPath parent = missing.back().GetParentPath();
+        if (byPath_.count(parent)) break;
+        missing.push_back(std::move(parent));
     }
     uint32_t slot = kNone;
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         Node node;
-        if (*it == kRootText) {
+        if (it->IsAbsoluteRootPath()) {
             node.element = static_cast<int32_t>(tokens_.Token(std::string_view()));
             rootSlot_ = static_cast<uint32_t>(nodes_.size());
         } else {
-            const Split split = SplitPath(*it);
-            node.parent = byText_.at(split.parent);
-            node.name = split.name;
-            node.kind = split.kind;
-            const auto token = static_cast<int32_t>(tokens_.Token(split.name));
-            node.element = split.kind == kPropertyElement ? -token : token;
+            const TfToken& name = it->GetNameToken();
+            node.parent = byPath_.at(it->GetParentPath());
+            node.name = name.GetString();
+            node.kind = ElementKind(*it);
+            const auto token = static_cast<int32_t>(tokens_.Token(name));
+            node.element = node.kind == kPropertyElement ? -token : token;
         }
         slot = static_cast<uint32_t>(nodes_.size());
         nodes_.push_back(node);
-        byText_.emplace(*it, slot);
+        byPath_.emplace(*it, slot);
     }
     return slot;
 }

@@ -28,15 +28,15 @@ class CratePathTable {
     static constexpr uint32_t kNone = UINT32_MAX;
     struct Node {
         uint32_t parent = kNone;
-        int32_t element = 0;  // token index, negated for a property name
-        std::string_view name;
-        uint8_t kind = 0;  // property, prim or variant selection
+        int32_t element = 0;    // token index, negated for a property name
+        std::string_view name;  // a view of the interned name token
+        uint8_t kind = 0;       // property, prim or variant selection
     };
-    uint32_t Add(std::string_view text);
+    uint32_t Add(const SdfPath& path);
 
     CrateTokenTable& tokens_;
     std::vector<Node> nodes_;
-    std::unordered_map<std::string_view, uint32_t> byText_;  // views of interned path texts
+    std::unordered_map<SdfPath, uint32_t> byPath_;
     uint32_t emptySlot_ = kNone;
     uint32_t rootSlot_ = kNone;
 };

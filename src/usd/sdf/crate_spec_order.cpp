@@ -1,6 +1,7 @@
 #include "usd/sdf/crate_spec_order.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "usd/sdf/field_keys.h"
@@ -18,7 +19,8 @@ const TfTokenVector& TokenListField(const SdfSpec& spec, const TfToken& key) {
     return value && value->IsHolding<TfTokenVector>() ? value->UncheckedGet<TfTokenVector>() : none;
 }
 
-// Walks the layer's SdfSpec tree, keeping each listed name whose SdfSpec exists with the expected kind.
+// Walks the layer's SdfSpec tree, keeping each listed name whose SdfSpec exists with the expected
+// kind.
 class SpecWalk {
   public:
     explicit SpecWalk(const SdfLayer& layer) : layer_(layer) {}
@@ -34,11 +36,7 @@ class SpecWalk {
             std::reverse(stack_.begin() + static_cast<std::ptrdiff_t>(firstChild), stack_.end());
             specs->push_back(std::move(entry));
         }
-        std::stable_sort(properties_.begin(), properties_.end(),
-                         [](const Property& a, const Property& b) {
-                             if (a.name != b.name) return a.name.GetString() < b.name.GetString();
-                             return a.entry.path.GetString() < b.entry.path.GetString();
-                         });
+        SortPropertiesByText();
         const TfToken& samples = SdfFieldKeys().timeSamples;
         std::stable_partition(properties_.begin(), properties_.end(),
                               [&](const Property& p) { return !p.entry.spec->HasField(samples); });
@@ -49,7 +47,42 @@ class SpecWalk {
     struct Property {
         CrateSpecEntry entry;
         TfToken name;
+        SdfPath owner;
+        // Places of the name and the owner among all of them in text order.
+        uint32_t nameRank = 0;
+        uint32_t ownerRank = 0;
     };
+
+    // The properties by name, then by path, in text order. A property's path is its owner's
+    // and ".name", and every character that may follow an owner's text in a longer path sorts
+    // after '.', so properties of one name order as their owners do: names and owners are
+    // each ranked once, and the properties sorted by the two ranks.
+    void SortPropertiesByText() {
+        RankByText(&Property::name, &Property::nameRank,
+                   [](const TfToken& t) -> const std::string& { return t.GetString(); });
+        RankByText(&Property::owner, &Property::ownerRank,
+                   [](const SdfPath& p) -> const std::string& { return p.GetString(); });
+        std::sort(properties_.begin(), properties_.end(), [](const Property& a, const Property& b) {
+            if (a.nameRank != b.nameRank) return a.nameRank < b.nameRank;
+            return a.ownerRank < b.ownerRank;
+        });
+    }
+
+    template <class Key, class Text>
+    void RankByText(Key Property::*key, uint32_t Property::*rank, Text text) {
+        std::unordered_map<Key, uint32_t> index;
+        std::vector<Key> distinct;
+        for (const Property& p : properties_)
+            if (index.emplace(p.*key, static_cast<uint32_t>(distinct.size())).second)
+                distinct.push_back(p.*key);
+        std::vector<uint32_t> order(distinct.size());
+        for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return text(distinct[a]) < text(distinct[b]); });
+        std::vector<uint32_t> rankOf(distinct.size());
+        for (uint32_t place = 0; place < order.size(); ++place) rankOf[order[place]] = place;
+        for (Property& p : properties_) p.*rank = rankOf[index.at(p.*key)];
+    }
 
     void Push(const SdfPath& path, const SdfSpec* spec) {
         CrateSpecEntry entry;
@@ -74,7 +107,7 @@ class SpecWalk {
             if (!property || !IsProperty(property->GetType()) || !seen_.insert(path).second)
                 continue;
             entry.properties.push_back(name);
-            properties_.push_back({{path, property, {}, {}, {}, {}}, name});
+            properties_.push_back({{path, property, {}, {}, {}, {}}, name, entry.path});
         }
         for (const TfToken& name : spec.GetPrimChildren()) {
             const SdfPath path = entry.path.AppendChild(name);

@@ -7,17 +7,27 @@
 
 namespace usdcore {
 
+const char* CrateValueStore::StoredBytes(const Stored& s) const {
+    return out_.IsStreaming() ? kept_.data() + s.kept : out_.Tail().data() + s.offset;
+}
+
 uint64_t CrateValueStore::Store(CrateType type, std::string_view bytes, size_t alignment) {
     const uint64_t hash = CrateHashBytes(bytes.data(), bytes.size(), static_cast<uint64_t>(type));
     std::vector<Stored>& candidates = stored_[hash];
     for (const Stored& s : candidates)
         if (s.type == type && s.size == bytes.size() &&
-            std::memcmp(file_.data() + s.offset, bytes.data(), bytes.size()) == 0)
+            std::memcmp(StoredBytes(s), bytes.data(), bytes.size()) == 0)
             return s.offset;
-    CrateAlign(file_, alignment);
-    const uint64_t offset = file_.size();
-    file_.append(bytes);
-    candidates.push_back({type, offset, bytes.size()});
+    std::string& tail = out_.Tail();
+    CrateAlign(tail, alignment);
+    const uint64_t offset = out_.Offset();
+    tail.append(bytes);
+    size_t kept = 0;
+    if (out_.IsStreaming()) {
+        kept = kept_.size();
+        kept_.append(bytes);
+    }
+    candidates.push_back({type, offset, bytes.size(), kept});
     return offset;
 }
 

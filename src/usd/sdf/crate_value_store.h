@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "usd/sdf/crate_output.h"
 #include "usd/sdf/crate_types.h"
 
 namespace usdcore {
@@ -15,9 +16,9 @@ namespace usdcore {
 // one written before, byte for byte and of the same type, is not written again.
 class CrateValueStore {
   public:
-    explicit CrateValueStore(std::string& file) : file_(file) {}
+    explicit CrateValueStore(CrateOutput& out) : out_(out) {}
 
-    std::string& File() { return file_; }
+    CrateOutput& Output() { return out_; }
 
     // The file offset of `bytes`: an identical earlier value, or the bytes appended at the
     // next multiple of `alignment`.
@@ -45,6 +46,7 @@ class CrateValueStore {
         CrateType type;
         uint64_t offset;
         size_t size;
+        size_t kept;  // where a streamed file's copy starts in kept_
     };
     struct ArrayEntry {
         CrateType type;
@@ -70,10 +72,14 @@ class CrateValueStore {
     // Up to this many arrays of a size are compared directly with a newcomer.
     static constexpr size_t kDirectCompares = 2;
 
+    // The bytes of a stored value: in the file while it is held whole, else the copy.
+    const char* StoredBytes(const Stored& s) const;
     static void Hash(ArrayKey& key);
     static bool SameBytes(const ArrayEntry& e, const ArrayKey& key);
 
-    std::string& file_;
+    CrateOutput& out_;
+    // Copies of the values stored, once the file is handed on in pieces.
+    std::string kept_;
     std::unordered_map<uint64_t, std::vector<Stored>> stored_;
     std::unordered_map<SizeKey, SizeBucket, SizeKeyHash> arraysBySize_;
     std::unordered_map<uint64_t, std::vector<ArrayEntry>> arraysByHash_;

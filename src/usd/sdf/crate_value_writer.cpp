@@ -8,6 +8,7 @@
 
 #include "usd/sdf/crate_array_encoding.h"
 #include "usd/sdf/crate_bytes.h"
+#include "usd/sdf/crate_output.h"
 
 namespace usdcore {
 namespace {
@@ -313,18 +314,32 @@ class CrateValueWriter::Packer {
     }
     template <class T>
     uint64_t AppendArray(CrateType type, const T* data, size_t count) {
-        std::string& file = store_.File();
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned int>)
-            return CrateAppendIntArray(file, type, reinterpret_cast<const int32_t*>(data), count,
-                                       scratch_);
-        else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t>)
-            return CrateAppendIntArray(file, type, reinterpret_cast<const int64_t*>(data), count,
-                                       scratch_);
-        else if constexpr (std::is_same_v<T, GfHalf> || std::is_same_v<T, float> ||
-                           std::is_same_v<T, double>)
-            return CrateAppendFloatArray(file, type, data, count, scratch_);
-        else
-            return CrateAppendRawArray(file, type, data, count, sizeof(T));
+        CrateOutput& out = store_.Output();
+        std::string& file = out.Tail();
+        const uint64_t base = out.Base();
+        uint64_t rep = 0;
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned int>) {
+            rep = CrateAppendIntArray(file, type, reinterpret_cast<const int32_t*>(data), count,
+                                      scratch_);
+        } else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t>) {
+            rep = CrateAppendIntArray(file, type, reinterpret_cast<const int64_t*>(data), count,
+                                      scratch_);
+        } else if constexpr (std::is_same_v<T, GfHalf> || std::is_same_v<T, float> ||
+                             std::is_same_v<T, double>) {
+            rep = CrateAppendFloatArray(file, type, data, count, scratch_);
+        } else {
+            // The raw elements after their count, as CrateAppendRawArray lays them out; a
+            // large run goes to a streamed file without a copy. A refused write shows when
+            // the writer next spills.
+            CrateAlign(file, 8);
+            const uint64_t offset = out.Offset();
+            CrateAppendPod(file, static_cast<uint64_t>(count));
+            out.AppendLarge(data, count * sizeof(T));
+            return Rep::ArrayAt(type, offset, false);
+        }
+        // The encoders count offsets from the start of the tail.
+        if (!rep || (rep & Rep::kPayloadMask) + base > Rep::kPayloadMask) return 0;
+        return rep + base;
     }
     // Array elements of text types are all StringIndexes except tokens.
     uint32_t ElementIndex(const std::string& s) { return tokens_.String(s); }

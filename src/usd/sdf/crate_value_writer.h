@@ -15,8 +15,8 @@ namespace usdcore {
 // the file's value data first (once per distinct value) and the rep points at it.
 class CrateValueWriter {
   public:
-    CrateValueWriter(std::string& file, CrateTokenTable& tokens, CratePathTable& paths)
-        : tokens_(tokens), paths_(paths), store_(file) {}
+    CrateValueWriter(CrateOutput& out, CrateTokenTable& tokens, CratePathTable& paths)
+        : tokens_(tokens), paths_(paths), store_(out) {}
 
     // The rep of field `key`'s value. A few fields are held in the core as generic values
     // but stored in types of their own (variant selections, permission). False with *error

@@ -9,6 +9,7 @@
 #include "usd/sdf/crate_bytes.h"
 #include "usd/sdf/crate_compression.h"
 #include "usd/sdf/crate_field_table.h"
+#include "usd/sdf/crate_output.h"
 #include "usd/sdf/crate_path_table.h"
 #include "usd/sdf/crate_spec_order.h"
 #include "usd/sdf/crate_token_table.h"
@@ -82,27 +83,32 @@ struct TocEntry {
 
 class CrateLayerWriter {
   public:
-    explicit CrateLayerWriter(const SdfLayer& layer)
-        : layer_(layer), paths_(tokens_), values_(file_, tokens_, paths_) {}
+    // Without a sink the file collects whole, for TakeFile.
+    CrateLayerWriter(const SdfLayer& layer, SdfByteSink* sink)
+        : layer_(layer), out_(sink), paths_(tokens_), values_(out_, tokens_, paths_) {}
 
-    bool Write(std::string* out, std::string* error) {
+    bool Write(std::string* error) {
         std::vector<CrateSpecEntry> specs;
         if (!CrateOrderSpecs(layer_, &specs, error)) return false;
-        ReserveFile(file_, EstimateFileBytes(specs));
-        file_.assign(kBootstrapSize, '\0');
-        for (const CrateSpecEntry& entry : specs)
+        std::string& file = out_.Tail();
+        if (out_.IsStreaming())
+            ReserveFile(file, 2 * CrateOutput::kPieceSize);
+        else
+            ReserveFile(file, EstimateFileBytes(specs));
+        file.assign(kBootstrapSize, '\0');
+        for (const CrateSpecEntry& entry : specs) {
             if (!AddSpec(entry, error)) return false;
+            if (!out_.Spill()) return Refused(error);
+        }
         if (tokens_.HasBadText()) {
             *error = "cannot store a name holding a NUL byte (\"" + tokens_.BadText() + "...\")";
             return false;
         }
-        if (!WriteSections()) {
-            *error = "the layer is too large for a crate file";
-            return false;
-        }
-        *out = std::move(file_);
-        return true;
+        if (!WriteSections(error)) return false;
+        return out_.Finish() || Refused(error);
     }
+
+    std::string TakeFile() { return out_.TakeFile(); }
 
   private:
     bool AddSpec(const CrateSpecEntry& entry, std::string* error) {
@@ -152,51 +158,62 @@ class CrateLayerWriter {
         return true;
     }
 
-    bool WriteSections() {
+    static bool Refused(std::string* error) {
+        *error = "the crate file could not be written";
+        return false;
+    }
+
+    bool WriteSections(std::string* error) {
+        std::string& file = out_.Tail();
         std::vector<TocEntry> toc;
         auto section = [&](const char* name, auto&& write) {
-            const uint64_t start = file_.size();
+            const uint64_t start = out_.Offset();
             const bool ok = write();
-            toc.push_back({name, start, file_.size() - start});
+            toc.push_back({name, start, out_.Offset() - start});
             return ok;
         };
         const bool ok =
-            section("TOKENS", [&] { return tokens_.WriteTokens(file_); }) &&
+            section("TOKENS", [&] { return tokens_.WriteTokens(file); }) &&
             section("STRINGS",
                     [&] {
-                        tokens_.WriteStrings(file_);
+                        tokens_.WriteStrings(file);
                         return true;
                     }) &&
-            section("FIELDS", [&] { return fieldTable_.WriteFields(file_); }) &&
-            section("FIELDSETS", [&] { return fieldTable_.WriteFieldSets(file_); }) &&
-            section("PATHS", [&] { return paths_.Write(file_); }) && section("SPECS", [&] {
-                CrateAppendPod(file_, static_cast<uint64_t>(specPaths_.size()));
-                return CrateAppendCompressedIntegers(file_, specPaths_.data(), specPaths_.size()) &&
-                       CrateAppendCompressedIntegers(file_, specFieldSets_.data(),
+            section("FIELDS", [&] { return fieldTable_.WriteFields(file); }) &&
+            section("FIELDSETS", [&] { return fieldTable_.WriteFieldSets(file); }) &&
+            section("PATHS", [&] { return paths_.Write(file); }) && section("SPECS", [&] {
+                CrateAppendPod(file, static_cast<uint64_t>(specPaths_.size()));
+                return CrateAppendCompressedIntegers(file, specPaths_.data(), specPaths_.size()) &&
+                       CrateAppendCompressedIntegers(file, specFieldSets_.data(),
                                                      specFieldSets_.size()) &&
-                       CrateAppendCompressedIntegers(file_, specTypes_.data(), specTypes_.size());
+                       CrateAppendCompressedIntegers(file, specTypes_.data(), specTypes_.size());
             });
-        if (!ok) return false;
-
-        const uint64_t tocOffset = file_.size();
-        CrateAppendPod(file_, static_cast<uint64_t>(toc.size()));
-        for (const TocEntry& entry : toc) {
-            char name[16] = {};
-            std::strncpy(name, entry.name, sizeof name - 1);
-            CrateAppendBytes(file_, name, sizeof name);
-            CrateAppendPod(file_, entry.start);
-            CrateAppendPod(file_, entry.size);
+        const uint64_t tocOffset = out_.Offset();
+        if (ok) {
+            CrateAppendPod(file, static_cast<uint64_t>(toc.size()));
+            for (const TocEntry& entry : toc) {
+                char name[16] = {};
+                std::strncpy(name, entry.name, sizeof name - 1);
+                CrateAppendBytes(file, name, sizeof name);
+                CrateAppendPod(file, entry.start);
+                CrateAppendPod(file, entry.size);
+            }
         }
-        if (file_.size() >= kMaxFileSize) return false;
+        if (!ok || out_.Offset() >= kMaxFileSize) {
+            *error = "the layer is too large for a crate file";
+            return false;
+        }
 
-        std::memcpy(file_.data(), "PXR-USDC", 8);
-        std::memcpy(file_.data() + 8, kVersion, sizeof kVersion);
-        CratePatchPod(file_, 16, tocOffset);
-        return true;
+        // The bootstrap: magic, version, and where the table of contents starts.
+        char header[24] = {};
+        std::memcpy(header, "PXR-USDC", 8);
+        std::memcpy(header + 8, kVersion, sizeof kVersion);
+        std::memcpy(header + 16, &tocOffset, sizeof tocOffset);
+        return out_.Patch(0, header, sizeof header) || Refused(error);
     }
 
     const SdfLayer& layer_;
-    std::string file_;
+    CrateOutput out_;
     CrateTokenTable tokens_;
     CratePathTable paths_;
     CrateFieldTable fieldTable_;
@@ -204,6 +221,19 @@ class CrateLayerWriter {
     std::vector<uint32_t> fieldScratch_;
     std::vector<uint32_t> specPaths_, specFieldSets_, specTypes_;
 };
+
+// `write`'s result; false with *error set when it ran out of memory or threw.
+template <class Write>
+bool CatchingFailures(std::string* error, Write&& write) {
+    try {
+        return write();
+    } catch (const std::bad_alloc&) {
+        *error = "out of memory writing a crate layer";
+    } catch (const std::exception& e) {
+        *error = std::string("cannot write a crate layer: ") + e.what();
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -214,15 +244,18 @@ bool SdfWriteCrateLayer(const SdfLayer& layer, std::string* out, std::string* er
         *error = "no output for the crate layer";
         return false;
     }
-    try {
-        CrateLayerWriter writer(layer);
-        return writer.Write(out, error);
-    } catch (const std::bad_alloc&) {
-        *error = "out of memory writing a crate layer";
-    } catch (const std::exception& e) {
-        *error = std::string("cannot write a crate layer: ") + e.what();
-    }
-    return false;
+    return CatchingFailures(error, [&] {
+        CrateLayerWriter writer(layer, nullptr);
+        if (!writer.Write(error)) return false;
+        *out = writer.TakeFile();
+        return true;
+    });
+}
+
+bool SdfWriteCrateLayer(const SdfLayer& layer, SdfByteSink& out, std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    return CatchingFailures(error, [&] { return CrateLayerWriter(layer, &out).Write(error); });
 }
 
 }  // namespace usdcore

@@ -30,12 +30,8 @@ bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, std::string* o
 
 bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, SdfByteSink& out,
                    std::string* error) {
-    if (kind == SdfFileFormatKind::Text) return SdfWriteTextLayer(layer, out, error);
-    std::string bytes;
-    if (!SdfWriteCrateLayer(layer, &bytes, error)) return false;
-    if (out.Write(bytes.data(), bytes.size())) return true;
-    if (error) *error = "cannot write the crate layer";
-    return false;
+    return kind == SdfFileFormatKind::Text ? SdfWriteTextLayer(layer, out, error)
+                                           : SdfWriteCrateLayer(layer, out, error);
 }
 
 }  // namespace usdcore

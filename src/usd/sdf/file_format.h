@@ -21,10 +21,11 @@ bool SdfWriteCrateLayer(const SdfLayer& layer, std::string* out, std::string* er
 bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, std::string* out,
                    std::string* error);
 
-// The same handed to `out` in file order: text as it is made, a piece of about a megabyte at
-// a time, so that the whole text is never held; a crate file whole. On failure `out` may
-// have taken part of the file.
+// The same handed to `out` as it is made, a piece of about a megabyte at a time, so that the
+// whole file is never held (a crate file's header is patched in at the end). On failure
+// `out` may have taken part of the file.
 bool SdfWriteTextLayer(const SdfLayer& layer, SdfByteSink& out, std::string* error);
+bool SdfWriteCrateLayer(const SdfLayer& layer, SdfByteSink& out, std::string* error);
 bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, SdfByteSink& out,
                    std::string* error);
 

@@ -1,8 +1,11 @@
 #include "usd/sdf/path.h"
 
+#include <bit>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace usdcore {
 namespace {
@@ -87,64 +90,81 @@ bool IsValidPathText(const std::string& text) {
 
 }  // namespace
 
-// The path tree: each element once below its parent, found by parent, name and kind.
-struct SdfPathTable {
-    struct Key {
-        const void* parent;
-        const std::string* name;
-        int kind;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    template <class NodeType>
-    static Key KeyOf(const NodeType& node) {
-        return {node.parent, &node.name.GetString(), static_cast<int>(node.kind)};
+// The path tree's index: each element once below its parent, found by parent, name and
+// kind. Open-addressed, with the key in the slot, so a lookup reads one slot and no node.
+class PathNodeIndex {
+  public:
+    // The kind rides in the low bits of the name's address.
+    static uintptr_t NameKey(const TfToken& name, unsigned kind) {
+        static_assert(alignof(std::string) >= 4, "two low bits for the kind");
+        return reinterpret_cast<uintptr_t>(&name.GetString()) | kind;
     }
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(const Key& key) const {
-            const size_t a = std::hash<const void*>()(key.parent);
-            const size_t b = std::hash<const void*>()(key.name);
-            return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2)) ^
-                   static_cast<size_t>(key.kind);
+
+    const void* Find(const void* parent, uintptr_t name) const {
+        for (size_t i = SlotOf(parent, name);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[i];
+            if (!slot.node) return nullptr;
+            if (slot.parent == parent && slot.name == name) return slot.node;
         }
-        template <class NodeType>
-        size_t operator()(const NodeType& node) const {
-            return (*this)(KeyOf(node));
-        }
+    }
+
+    // For a key that Find did not find.
+    void Add(const void* parent, uintptr_t name, const void* node) {
+        // At most half full, so every probe ends soon at a free slot.
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        Place({parent, name, node});
+        ++used_;
+    }
+
+  private:
+    struct Slot {
+        const void* parent = nullptr;
+        uintptr_t name = 0;
+        const void* node = nullptr;  // null: a free slot
     };
-    struct Equal {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return Normal(a) == Normal(b);
-        }
-        static const Key& Normal(const Key& key) { return key; }
-        template <class NodeType>
-        static Key Normal(const NodeType& node) {
-            return KeyOf(node);
-        }
-    };
+
+    // Addresses share their low and high bits; the products' top bits mix them all.
+    size_t SlotOf(const void* parent, uintptr_t name) const {
+        const uint64_t h = reinterpret_cast<uintptr_t>(parent) * 0x9e3779b97f4a7c15ull +
+                           static_cast<uint64_t>(name) * 0xc2b2ae3d27d4eb4full;
+        return static_cast<size_t>(h >> (64 - std::countr_zero(slots_.size())));
+    }
+    void Place(const Slot& slot) {
+        size_t i = SlotOf(slot.parent, slot.name);
+        while (slots_[i].node) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = slot;
+    }
+    void Grow() {
+        std::vector<Slot> old(2 * slots_.size());
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.node) Place(slot);
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two
+    size_t used_ = 0;
 };
 
 const SdfPath::Node* SdfPath::Intern(const Node* parent, const TfToken& name, Kind kind) {
     struct Table {
         std::mutex mutex;
-        // Node-based, so the elements never move once made.
-        std::unordered_set<Node, SdfPathTable::Hash, SdfPathTable::Equal> nodes;
+        PathNodeIndex index;
+        std::deque<Node> nodes;  // never move once made
     };
     // Never destroyed: paths may be used from static destructors.
     static Table* table = new Table;
-    const SdfPathTable::Key key{parent, &name.GetString(), static_cast<int>(kind)};
+    const uintptr_t key = PathNodeIndex::NameKey(name, static_cast<unsigned>(kind));
     std::lock_guard<std::mutex> lock(table->mutex);
-    auto it = table->nodes.find(key);
-    if (it != table->nodes.end()) return &*it;
+    if (const void* found = table->index.Find(parent, key)) return static_cast<const Node*>(found);
     // A root prim follows the "/", a prim below a variant its selection directly.
     std::string text = parent->kind == Kind::Root ? std::string() : parent->text.GetString();
     text.reserve(text.size() + 1 + name.size());
     if (kind == Kind::Prim && parent->kind != Kind::Variant) text += '/';
     if (kind == Kind::Property) text += '.';
     text += name.GetString();
-    return &*table->nodes.insert(Node{parent, name, TfToken(text), kind}).first;
+    const Node& node = table->nodes.emplace_back(Node{parent, name, TfToken(text), kind});
+    table->index.Add(parent, key, &node);
+    return &node;
 }
 
 // Only for text that IsValidPathText accepts.

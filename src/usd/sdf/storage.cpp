@@ -29,17 +29,16 @@ class FileByteSink final : public SdfByteSink {
     bool IsOpen() const { return fd_ >= 0; }
 
     bool Write(const char* data, size_t size) override {
-        while (ok_ && size > 0) {
-            const ssize_t written = write(fd_, data, size);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                ok_ = false;
-                break;
-            }
-            data += written;
-            size -= static_cast<size_t>(written);
-        }
-        return ok_;
+        return PutAll(data, size,
+                      [&](const char* bytes, size_t n) { return write(fd_, bytes, n); });
+    }
+
+    bool Patch(uint64_t offset, const char* data, size_t size) override {
+        return PutAll(data, size, [&](const char* bytes, size_t n) {
+            const ssize_t written = pwrite(fd_, bytes, n, static_cast<off_t>(offset));
+            if (written > 0) offset += static_cast<uint64_t>(written);
+            return written;
+        });
     }
 
     // True when every byte reached the file.
@@ -52,6 +51,22 @@ class FileByteSink final : public SdfByteSink {
     }
 
   private:
+    // Hands all `size` bytes to `put`, again after an interruption or a short write.
+    template <class Put>
+    bool PutAll(const char* data, size_t size, Put&& put) {
+        while (ok_ && size > 0) {
+            const ssize_t written = put(data, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                ok_ = false;
+                break;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
+        }
+        return ok_;
+    }
+
     int fd_;
     bool ok_ = fd_ >= 0;
 };
@@ -97,7 +112,13 @@ public:
         FileByteSink file(temp);
         if (!file.IsOpen()) return Fail(error, "Cannot write '" + identifier + "'");
         std::string produceError;
-        const bool produced = produce(file, &produceError);
+        bool produced = false;
+        try {
+            produced = produce(file, &produceError);
+        } catch (...) {
+            // Nothing of the file may stay behind, not even the temporary one.
+            produceError = "Cannot write '" + identifier + "'";
+        }
         const bool written = file.Close();
         if (!produced || !written) {
             std::error_code ignored;

@@ -8,7 +8,8 @@
 #   scripts/fuzz-text-round-trip.sh [SAMPLE_SIZE]    (default 20)
 #
 # Runs on what scripts/run-fuzz.sh built and found (BUILD_DIR, default build-fuzz). Does
-# nothing where the real-USD checker is missing.
+# nothing where the real-USD checker is missing, unless the checks are required
+# (EXPORTER_REQUIRE_USD_CHECK=1, or CI=true): then that fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-fuzz}"
@@ -17,6 +18,10 @@ checker="$root/../shared/tools/usd-check/usd-check"
 parallel=3  # the checker takes about 0.8 GB per call
 
 if [ ! -x "$checker" ] || ! command -v node >/dev/null; then
+    if [ "${EXPORTER_REQUIRE_USD_CHECK:-}" = 1 ] || [ "${CI:-}" = true ]; then
+        echo "Real-USD round trip required, but there is no checker at $checker (or no node)." >&2
+        exit 1
+    fi
     echo "Real-USD round trip skipped: no checker at $checker (or no node)."
     exit 0
 fi

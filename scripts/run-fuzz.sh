@@ -32,11 +32,12 @@ fi
 # 6,000), so that every target gets about the same 15 to 20 minutes. 14 jobs fit the 15
 # cores, and at the memory limit below within 24 GiB.
 targets=(
-    "scene_export_fuzzer 3 5"
+    "scene_export_fuzzer 3 4"
+    "layered_export_fuzzer 1 1"
     "text_escape_fuzzer 15 3"
     "render_settings_override_fuzzer 12 3"
     "asset_path_fuzzer 30 2"
-    "usdmap_fuzzer 40 1"
+    "usdmap_fuzzer 39 1"
 )
 rss_limit_mb=1536
 

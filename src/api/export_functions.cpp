@@ -25,6 +25,9 @@ void CopyOptions(StageWriterBase& writer, const HostExportOptions* options) {
 }
 
 uint32_t CreateAndWrite(StageWriter& writer, const char* path, const HostScene* scene) {
+    // A settings or override file that fails to read fails the export before anything is
+    // created, so no file is touched.
+    writer.LoadSettings(*scene);
     if (writer.CreateStage(std::string(path)) != kStatusSuccess) {
         return kExportFailure;
     }

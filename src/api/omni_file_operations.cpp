@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "api/exports.h"
-#include "api/omni_url.h"
+#include "module/omni_url.h"
 
 namespace exporter {
 namespace {

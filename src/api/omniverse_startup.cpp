@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "api/module_state.h"
+#include "module/module_state.h"
 #include "platform/debug_output/debug_output.h"
 #include "writer/status.h"
 

@@ -42,6 +42,33 @@ bool IsShaderPrimName(const std::string& name) {
     return false;
 }
 
+// Candidate `position` of the chain of `base`: the base itself, then "<base>_0", ...
+std::string ChainCandidate(const std::string& base, uint64_t position) {
+    return position == 0 ? base : base + "_" + std::to_string(position - 1);
+}
+
+struct SuffixedName {
+    std::string base;
+    uint64_t candidate;  // its position in the base's chain
+};
+
+// The chain that `name` is a suffixed candidate of: "Tex_12" is candidate 13 of "Tex".
+// Suffixes are written without leading zeros, so "Tex_012" belongs to no chain but its own.
+std::optional<SuffixedName> SplitSuffix(const std::string& name) {
+    constexpr size_t kMaxDigits = 18;
+    const size_t underscore = name.rfind('_');
+    if (underscore == std::string::npos) return std::nullopt;
+    const std::string digits = name.substr(underscore + 1);
+    if (digits.empty() || digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0'))
+        return std::nullopt;
+    uint64_t suffix = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        suffix = suffix * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return SuffixedName{name.substr(0, underscore), suffix + 1};
+}
+
 }  // namespace
 
 std::optional<PreviewSurfaceChannel> GetPreviewSurfaceChannel(uint32_t channel) {
@@ -57,14 +84,26 @@ std::optional<PreviewSurfaceChannel> GetPreviewSurfaceChannel(uint32_t channel) 
 }
 
 TfToken PreviewTextureNames::Assign(const std::string& validName, uint32_t channel) {
-    std::string candidate = validName;
-    for (unsigned suffix = 0;; ++suffix) {
-        if (!IsShaderPrimName(candidate)) {
-            auto [it, inserted] = channelOfName_.try_emplace(candidate, channel);
-            if (inserted || it->second == channel) return TfToken(candidate);
-        }
-        candidate = validName + "_" + std::to_string(suffix);
-    }
+    Chain& chain = chains_[validName];
+    std::string candidate = ChainCandidate(validName, chain.firstUnclaimed);
+    while (IsShaderPrimName(candidate) || channelOfName_.count(candidate) != 0)
+        candidate = ChainCandidate(validName, ++chain.firstUnclaimed);
+    const auto owned = chain.firstOwned.find(channel);
+    if (owned != chain.firstOwned.end() && owned->second < chain.firstUnclaimed)
+        return TfToken(ChainCandidate(validName, owned->second));
+    Claim(candidate, channel);
+    return TfToken(candidate);
+}
+
+void PreviewTextureNames::Claim(const std::string& name, uint32_t channel) {
+    channelOfName_.emplace(name, channel);
+    // The name heads its own chain and may be a suffixed candidate of one more.
+    chains_[name].firstOwned[channel] = 0;
+    const std::optional<SuffixedName> suffixed = SplitSuffix(name);
+    if (!suffixed) return;
+    const auto [it, inserted] =
+        chains_[suffixed->base].firstOwned.try_emplace(channel, suffixed->candidate);
+    if (!inserted && suffixed->candidate < it->second) it->second = suffixed->candidate;
 }
 
 void MaterialStageWriter::WritePreviewSurface(const SdfPath& shaderPath,

@@ -8,35 +8,36 @@
 
 namespace exporter {
 
-bool WriteBlendShape(StageWriter& writer, const HostBlendShape* target, const SdfPath& meshPath) {
+bool WriteBlendShape(const MeshTarget& target, const HostBlendShape* shape,
+                     const SdfPath& meshPath) {
     SdfPath path;
-    if (target == nullptr || !writer.pathRegistry.RegisterUniquePath(target, meshPath, path)) {
+    if (shape == nullptr || !target.registry.RegisterUniquePath(shape, meshPath, path)) {
         return false;
     }
-    const UsdSkelBlendShape shape = UsdSkelBlendShape::Define(writer.stage, path);
-    const UsdAttribute offsets = shape.CreateOffsetsAttr();
-    const UsdAttribute pointIndices = shape.CreatePointIndicesAttr();
-    offsets.Set(VtValue(ToVec3fArray(HostArray(target->offsets, target->offsetCount))));
-    pointIndices.Set(VtValue(ToIntArray(HostArray(target->pointIndices, target->pointIndexCount))));
+    const UsdSkelBlendShape prim = UsdSkelBlendShape::Define(target.stage, path);
+    const UsdAttribute offsets = prim.CreateOffsetsAttr();
+    const UsdAttribute pointIndices = prim.CreatePointIndicesAttr();
+    offsets.Set(VtValue(ToVec3fArray(HostArray(shape->offsets, shape->offsetCount))));
+    pointIndices.Set(VtValue(ToIntArray(HostArray(shape->pointIndices, shape->pointIndexCount))));
     return true;
 }
 
-void WriteBlendShapes(StageWriter& writer, const UsdPrim& meshPrim,
-                      std::span<const HostBlendShape> targets) {
-    if (targets.empty()) {
+void WriteBlendShapes(const MeshTarget& target, const UsdPrim& meshPrim, const HostMesh& mesh) {
+    const auto shapes = HostArray(mesh.blendShapes, mesh.blendShapeCount);
+    if (shapes.empty()) {
         return;
     }
     const UsdSkelBindingAPI binding(meshPrim);
     const UsdAttribute names = binding.CreateBlendShapesAttr();
     const UsdRelationship targetsRel = binding.CreateBlendShapeTargetsRel();
     VtTokenArray written;
-    for (const HostBlendShape& target : targets) {
+    for (const HostBlendShape& shape : shapes) {
         SdfPath path;
-        if (!WriteBlendShape(writer, &target, meshPrim.GetPath()) ||
-            !writer.pathRegistry.FindPath(&target, path) || path.IsEmpty()) {
+        if (!WriteBlendShape(target, &shape, meshPrim.GetPath()) ||
+            !target.registry.FindPath(&shape, path) || path.IsEmpty()) {
             continue;
         }
-        written.push_back(path.GetNameToken());
+        written.push_back(target.context.blendShapeTokens.Get(mesh.skeleton, &shape));
         targetsRel.AddTarget(path);
     }
     names.Set(VtValue(std::move(written)));

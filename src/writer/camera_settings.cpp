@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "api/module_state.h"
+#include "module/module_state.h"
 #include "usd/gf/vec.h"
 #include "usd/usdGeom/camera.h"
 

@@ -9,7 +9,9 @@
 #include "usd/tf/token.h"
 #include "usd/usdShade/material.h"
 #include "usd/vt/array.h"
+#include "writer/blend_shape_tokens.h"
 #include "writer/core_names.h"
+#include "writer/unique_file_names.h"
 
 struct HostMotion;
 struct HostNode;
@@ -42,12 +44,19 @@ struct ExportContext {
     // Index i is joint i of the skeleton.
     std::unordered_map<const HostSkeleton*, std::vector<const HostNode*>> skeletonJointOrder;
     std::unordered_map<const HostMotion*, const HostSkeleton*> motionSkeletons;
+    // The names that pair each skeleton's weight tracks with its meshes' targets.
+    BlendShapeTokens blendShapeTokens;
     std::unordered_map<const HostMotion*, std::string> motionLayerPaths;
-    // File names of the motion layers written in the "Motions" folder, folded to lower
-    // case: two motions of one name must not share a file.
-    std::unordered_set<std::string> motionLayerNames;
+    // File names of the motion layers written in the "Motions" folder: two motions of one
+    // name must not share a file.
+    UniqueFileNames motionLayerNames;
     // The first motion variant layer made for a skeleton-root node.
     std::unordered_map<const HostNode*, std::string> nodeMotionLayerPaths;
+    // Full paths of the layered export's sub-layer files, folded to lower case: two records
+    // whose names give one file get files of their own.
+    std::unordered_set<std::string> subLayerFiles;
+    // Set when a sub-layer file could not be created or saved; the export then fails.
+    bool subLayerFailed = false;
     float sssMdlSubsurfaceWeight = 0.1f;
     HairMaterialSettings hairSettings;
 };

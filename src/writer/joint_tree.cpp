@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/counted_array.h"
@@ -30,6 +31,7 @@ bool CollectJointTree(const HostNode* rootJoint, JointList& joints) {
     // Siblings share their parent's prefix and joints of different parents never do, so
     // sibling names are unique exactly when the whole paths are.
     std::unordered_set<std::string> usedPaths;
+    std::unordered_map<std::string, uint64_t> nextSuffixes;
     std::vector<PendingJoint> pending;
     if (rootJoint != nullptr) {
         pending.push_back({rootJoint, kNoParent});
@@ -45,8 +47,10 @@ bool CollectJointTree(const HostNode* rootJoint, JointList& joints) {
         const std::string prefix = next.parent == kNoParent
                                        ? std::string()
                                        : joints.tokens.cdata()[next.parent].GetString() + "/";
+        const std::string wanted = prefix + element;
         const std::string path = FirstFreeName(
-            prefix + element, [&](const std::string& p) { return usedPaths.count(p) != 0; });
+            wanted, [&](const std::string& p) { return usedPaths.count(p) != 0; },
+            nextSuffixes[wanted]);
         usedPaths.insert(path);
 
         const size_t index = joints.order.size();

@@ -32,7 +32,9 @@ void BindIfMaterial(const UsdStageRefPtr& stage, const SdfPath& materialPath,
                     const UsdPrim& target) {
     const UsdShadeMaterial material = UsdShadeMaterial::Get(stage, materialPath);
     if (material) {
-        UsdShadeMaterialBindingAPI(target).Bind(material);
+        // Readers that follow the binding only on prims with the API applied would drop
+        // the material otherwise.
+        UsdShadeMaterialBindingAPI::Apply(target).Bind(material);
     }
 }
 
@@ -90,24 +92,25 @@ std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> sl
     return groups;
 }
 
-void WriteMaterialBindings(StageWriter& writer, const UsdGeomMesh& prim, const HostMesh& mesh) {
+void WriteMaterialSubsets(const MeshTarget& target, const UsdGeomMesh& prim, const HostMesh& mesh,
+                          const MaterialSlotBinder& bind) {
     const auto slots = HostArray(mesh.materialIndices, mesh.materialSlotCount);
-    const std::vector<SdfPath>& materialPaths = writer.context.materialPaths;
+    const size_t materialCount = target.context.materialPaths.size();
     if (slots.size() == 1) {
-        if (slots[0] < materialPaths.size()) {
-            BindIfMaterial(writer.stage, materialPaths[slots[0]], prim.GetPrim());
+        if (slots[0] < materialCount) {
+            bind(prim.GetPrim(), slots[0]);
         }
         return;
     }
-    const std::vector<std::string>& pathTexts = writer.context.materialPathStrings;
+    const std::vector<std::string>& pathTexts = target.context.materialPathStrings;
     for (MaterialFaceGroup& group : GroupFacesByMaterial(
-             slots, HostArray(mesh.faceMaterials, mesh.faceMaterialCount), materialPaths.size())) {
+             slots, HostArray(mesh.faceMaterials, mesh.faceMaterialCount), materialCount)) {
         const std::string pathText =
             group.material < pathTexts.size() ? pathTexts[group.material] : std::string();
         SdfPath subsetPath;
         // Registered, so that a blend-shape target of the same name gets a name of its own
         // instead of re-typing the subset.
-        if (!writer.pathRegistry.RegisterUniqueName(
+        if (!target.registry.RegisterUniqueName(
                 prim.GetPath(), SubsetNameOfMaterialPath(pathText).GetString(), subsetPath)) {
             continue;
         }
@@ -115,9 +118,16 @@ void WriteMaterialBindings(StageWriter& writer, const UsdGeomMesh& prim, const H
             UsdGeomSubset::CreateGeomSubset(prim, subsetPath.GetNameToken(), UsdGeomTokens->face,
                                             group.faces, UsdShadeTokens->materialBind);
         if (subset) {
-            BindIfMaterial(writer.stage, materialPaths[group.material], subset.GetPrim());
+            bind(subset.GetPrim(), group.material);
         }
     }
+}
+
+MaterialSlotBinder MakeMaterialBinder(const MeshTarget& target) {
+    return
+        [stage = target.stage, &context = target.context](const UsdPrim& bound, uint32_t material) {
+            BindIfMaterial(stage, context.materialPaths[material], bound);
+        };
 }
 
 }  // namespace exporter

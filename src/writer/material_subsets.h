@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "usd/usdGeom/mesh.h"
 #include "usd/vt/value.h"
 #include "writer/core_names.h"
-#include "writer/stage_writer.h"
+#include "writer/mesh_target.h"
 
 struct HostMesh;
 
@@ -33,9 +34,18 @@ std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> sl
                                                     std::span<const uint32_t> faceMaterials,
                                                     size_t materialCount);
 
-// One slot binds its material to the whole mesh; several make one "materialBind" face
-// subset per material (named after it, registered below the mesh like every other child)
-// and bind the material to it. Materials whose prim is missing are not bound.
-void WriteMaterialBindings(StageWriter& writer, const UsdGeomMesh& prim, const HostMesh& mesh);
+// What becomes of a material slot's target (the mesh, or a face subset) and the material's
+// index into the export context's material tables.
+using MaterialSlotBinder = std::function<void(const UsdPrim& target, uint32_t material)>;
+
+// One slot whose material is in the tables goes to `bind` with the mesh itself; several
+// make one "materialBind" face subset per material (named after it, registered below the
+// mesh like every other child), each passed to `bind`.
+void WriteMaterialSubsets(const MeshTarget& target, const UsdGeomMesh& prim, const HostMesh& mesh,
+                          const MaterialSlotBinder& bind);
+
+// Binds each target to its material on the target's stage through an applied
+// MaterialBindingAPI. Materials whose prim is missing are not bound.
+MaterialSlotBinder MakeMaterialBinder(const MeshTarget& target);
 
 }  // namespace exporter

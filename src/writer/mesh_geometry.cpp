@@ -27,7 +27,7 @@ void WriteNormals(const UsdGeomMesh& prim, const HostMesh& mesh) {
                 .CreatePrimvar(UsdGeomTokens->normals, SdfValueTypeNames->Normal3fArray,
                                UsdGeomTokens->faceVarying);
         primvar.Set(VtValue(std::move(values)));
-        primvar.SetIndices(ToIntArray(indices));
+        primvar.SetIndices(ToIntArray(CutWithFaces(indices, mesh)));
         return;
     }
     prim.CreateNormalsAttr().Set(VtValue(std::move(values)));

@@ -2,12 +2,11 @@
 
 #include <span>
 
+#include "host/mesh.h"
 #include "host/vectors.h"
 #include "usd/usdGeom/mesh.h"
 #include "usd/vt/value.h"
 #include "writer/core_names.h"
-
-struct HostMesh;
 
 namespace exporter {
 
@@ -31,10 +30,26 @@ struct TriangleTopology {
 // always add up to the indices written.
 TriangleTopology BuildTriangleTopology(std::span<const int32_t> faceVertexIndices);
 
+// A face-varying array (one entry per face vertex) cut with the faces: when the topology
+// drops a trailing partial face, the entries of its face vertices and any after them go
+// too, so the array never outgrows the face vertices written.
+template <class T>
+std::span<const T> CutWithFaces(std::span<const T> faceVarying, const HostMesh& mesh);
+
 // Extent, points, face-vertex indices and counts, holes and normals of the mesh, at the
 // default time. Normals go to the indexed, face-varying "normals" primvar when the mesh
-// has normal indices and its normals mode is not 1, to the plain normals attribute
-// otherwise.
+// has normal indices and its normals mode is not 1 (the indices cut with the faces), to
+// the plain normals attribute otherwise.
 void WriteMeshGeometry(const UsdGeomMesh& prim, const HostMesh& mesh);
+
+template <class T>
+std::span<const T> CutWithFaces(std::span<const T> faceVarying, const HostMesh& mesh) {
+    const size_t given = mesh.faceVertexIndices == nullptr ? 0 : mesh.faceVertexIndexCount;
+    const size_t kept = given / 3 * 3;
+    if (kept == given || faceVarying.size() <= kept) {
+        return faceVarying;
+    }
+    return faceVarying.first(kept);
+}
 
 }  // namespace exporter

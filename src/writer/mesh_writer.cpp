@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "host/counted_array.h"
 #include "host/mesh.h"
 #include "usd/usdGeom/mesh.h"
 #include "usd/usdGeom/primvars_api.h"
 #include "usd/usdGeom/tokens.h"
-#include "writer/blend_shapes.h"
-#include "writer/material_subsets.h"
-#include "writer/mesh_geometry.h"
+#include "writer/mesh_content.h"
 #include "writer/rtx_attribute_tokens.h"
 #include "writer/skinning.h"
 #include "writer/transform_writer.h"
-#include "writer/uv_sets.h"
 
 namespace exporter {
 namespace {
@@ -59,14 +55,11 @@ bool WriteMesh(StageWriter& writer, const HostMesh* mesh, const SdfPath& nodePat
     if (mesh->visible == 0) {
         prim.CreateVisibilityAttr(VtValue(UsdGeomTokens->invisible), false);
     }
+    const MeshTarget target{writer.stage, writer.pathRegistry, writer.context};
     WriteMeshPivot(writer, prim, *mesh);
-    WriteSkeletonBinding(writer, prim.GetPrim(), *mesh);
+    WriteSkeletonBinding(target, prim.GetPrim(), *mesh);
     WriteShadowHint(prim, *mesh);
-    WriteMaterialBindings(writer, prim, *mesh);
-    WriteMeshGeometry(prim, *mesh);
-    WriteUvSets(prim, HostArray(mesh->uvSets, mesh->uvSetCount));
-    WriteSkinningPrimvars(writer, prim.GetPrim(), *mesh);
-    WriteBlendShapes(writer, prim.GetPrim(), HostArray(mesh->blendShapes, mesh->blendShapeCount));
+    WriteMeshContent(target, prim, *mesh, MeshContentStyle{MakeMaterialBinder(target)});
     return true;
 }
 

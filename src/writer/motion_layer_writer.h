@@ -41,7 +41,8 @@ std::string WriteMotionLayer(StageWriter& writer, const HostMotion* motion,
 
 // Writes the motion's layer and, when there is one, points the skeleton's "Animation" prim
 // at it and makes that prim the skeleton's animation source. Always true: a motion that
-// writes no layer is skipped.
+// writes no layer is skipped; one whose layer could not be created or saved also sets the
+// writer's `lostMotionLayer`.
 bool WriteSkelAnimation(StageWriter& writer, const UsdSkelSkeleton& skeleton,
                         const HostMotion* motion, const VtArray<TfToken>& jointTokens,
                         const std::vector<const HostNode*>& jointOrder);

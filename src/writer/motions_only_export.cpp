@@ -59,6 +59,7 @@ bool WriteSkeletonMotions(StageWriter& writer, const HostSkeleton* skeleton) {
     bool allWritten = true;
     for (const HostMotion& motion : HostArray(skeleton->motions, skeleton->motionCount)) {
         MotionLayerOutcome outcome = MotionLayerOutcome::NothingToWrite;
+        writer.context.motionSkeletons[&motion] = skeleton;
         WriteMotionLayer(writer, &motion, joints.tokens, jointOrder, MotionLayerPlace::ExportPath,
                          &outcome);
         // Motions with nothing to write, or that the skeleton cannot carry, are skipped.

@@ -49,7 +49,8 @@ SdfPath DefineSkeletonRoot(StageWriter& writer, const HostNode& node, const SdfP
 
 }  // namespace
 
-int32_t WriteNodeTree(StageWriter& writer, const HostNode* node, const SdfPath& parent) {
+int32_t WriteNodeTree(StageWriter& writer, const HostNode* node, const SdfPath& parent,
+                      SdfPath* nodePath) {
     if (node == nullptr) {
         return kStatusSuccess;
     }
@@ -65,6 +66,9 @@ int32_t WriteNodeTree(StageWriter& writer, const HostNode* node, const SdfPath& 
         Pending next = std::move(pending.back());
         pending.pop_back();
         const SdfPath path = WriteNode(writer, next.node, next.parent);
+        if (nodePath != nullptr && next.node == node) {
+            *nodePath = path;
+        }
         // Nothing can be named below the empty path: the subtree is left out.
         if (path.IsEmpty()) {
             continue;

@@ -14,7 +14,9 @@ namespace exporter {
 // first, each node before its children and siblings in array order. A null node writes
 // nothing. Returns kStatusFailure, writing nothing, for a host tree that is no tree or is
 // deeper than kMaxHostTreeDepth (see IsSoundHostTree); kStatusSuccess otherwise.
-int32_t WriteNodeTree(StageWriter& writer, const HostNode* node, const SdfPath& parent);
+// `nodePath`, when given, receives what WriteNode returned for `node` itself.
+int32_t WriteNodeTree(StageWriter& writer, const HostNode* node, const SdfPath& parent,
+                      SdfPath* nodePath = nullptr);
 
 // Writes one node: its Xform (below a UsdSkelRoot for a skeleton root) with its static and
 // animated transform and its attached record, or the light prim that takes its place.

@@ -1,6 +1,6 @@
 #include "writer/omni_stage_writer.h"
 
-#include "api/omni_url.h"
+#include "module/omni_url.h"
 #include "platform/omniclient/omni_client.h"
 #include "writer/status.h"
 
@@ -9,7 +9,7 @@ namespace exporter {
 OmniStageWriter::~OmniStageWriter() = default;
 
 int32_t OmniStageWriter::CreateStage(std::string url) {
-    if (!IsOmniverseUrl(url)) {
+    if (!HasFrameRate(options) || !IsOmniverseUrl(url)) {
         return kStatusFailure;
     }
     stage = UsdStage::CreateNew(url);

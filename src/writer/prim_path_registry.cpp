@@ -1,5 +1,7 @@
 #include "writer/prim_path_registry.h"
 
+#include "writer/unique_name.h"
+
 namespace exporter {
 
 uint64_t SdfPathStringHash::HashText(const std::string& text) {
@@ -38,14 +40,22 @@ bool PrimPathRegistry::Register(const void* record, const SdfPath& parent,
 
 bool PrimPathRegistry::RegisterUniqueName(const SdfPath& parent, const std::string& validName,
                                           SdfPath& out) {
-    SdfPath candidate = parent.AppendChild(TfToken(validName));
-    if (candidate.IsEmpty()) {
+    const SdfPath base = parent.AppendChild(TfToken(validName));
+    if (base.IsEmpty()) {
         // No prim can be named below an empty or property path.
         return false;
     }
-    // The counter counts tries, so a suffixed name that is taken is passed over.
-    for (unsigned i = 0; usedPaths.count(candidate) != 0; ++i) {
-        candidate = parent.AppendChild(TfToken(validName + "_" + std::to_string(i)));
+    SdfPath candidate = base;
+    if (usedPaths.count(base) != 0) {
+        // The counter counts tries, so a suffixed name that is taken is passed over; it goes
+        // on per base path where the last search ended.
+        const std::string name = FirstFreeName(
+            validName,
+            [&](const std::string& tried) {
+                return usedPaths.count(parent.AppendChild(TfToken(tried))) != 0;
+            },
+            nextSuffixes[base]);
+        candidate = parent.AppendChild(TfToken(name));
     }
     usedPaths.insert(candidate);
     out = candidate;

@@ -56,6 +56,9 @@ class PrimPathRegistry {
 
     std::unordered_map<const void*, SdfPath> objectPaths;
     UsedPathSet usedPaths;
+    // Per taken base path, the suffix its next search starts from: every suffix below it
+    // was found taken, and paths are never given back.
+    std::unordered_map<SdfPath, uint64_t, SdfPathStringHash> nextSuffixes;
 };
 
 }  // namespace exporter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/export_options.h"
 #include "usd/vt/dictionary.h"
@@ -21,13 +22,26 @@ VtDictionary BuildBasicRenderSettings(const RtxRenderSettings& settings, const H
 VtDictionary BuildRenderSettings(const HostExportOptions& options,
                                  const RtxRenderSettings& settings, const HostScene& scene);
 
-// Sets entries of `settings` from the members of a JSON object, in byte order of their
-// names, by the type of each value; values of other types are skipped. Malformed text, a
-// top level that is not an object, a bad array element or a member name nesting more than
-// 64 levels is thrown as an error.
+// The entries an override file sets, in the order they are set.
+struct RenderSettingsEntry {
+    std::string name;
+    VtValue value;
+};
+using RenderSettingsOverride = std::vector<RenderSettingsEntry>;
+
+// The entries of a JSON object's members, in byte order of their names, by the type of
+// each value; values of other types are skipped. Malformed text, a top level that is not an
+// object, a bad array element or a member name nesting more than 64 levels is thrown as an
+// error.
+RenderSettingsOverride ParseRenderSettingsOverride(const std::string& text);
+// The same from the host's override file (UTF-16, NUL-terminated); none when the path is
+// null or nothing exists there.
+RenderSettingsOverride ReadRenderSettingsOverride(const char16_t* path);
+// Sets each entry in `settings`; "~" in a name nests, as it does for the built-in entries.
+void ApplyRenderSettingsOverride(const RenderSettingsOverride& entries, VtDictionary& settings);
+
+// Parse or read, then apply.
 void ApplyRenderSettingsOverrideText(const std::string& text, VtDictionary& settings);
-// The same from the host's override file (UTF-16, NUL-terminated); nothing when the path
-// is null or nothing exists there.
 void ApplyRenderSettingsOverride(const char16_t* path, VtDictionary& settings);
 
 }  // namespace exporter

@@ -62,35 +62,51 @@ std::u16string TerminatedText(const char16_t* text) {
 
 }  // namespace
 
-void ApplyRenderSettingsOverrideText(const std::string& text, VtDictionary& settings) {
+RenderSettingsOverride ParseRenderSettingsOverride(const std::string& text) {
     const nlohmann::json document = ParseJsonText(text);
     if (!document.is_object()) {
         throw SettingsValueError(std::string("render settings override: expected an object (got ") +
                                  document.type_name() + ")");
     }
+    RenderSettingsOverride entries;
     // Object members iterate in byte order of their names.
     for (const auto& [name, value] : document.items()) {
         if (std::optional<VtValue> entry = OverrideValue(value)) {
-            // Names are host text: "~" nests, as it does for the built-in entries.
             if (NestingOf(name) > kMaxOverrideNesting) {
                 throw SettingsValueError(
                     "render settings override: a member name nests more than " +
                     std::to_string(kMaxOverrideNesting) + " levels");
             }
-            settings.SetValueAtPath(name, *entry, "~");
+            entries.push_back({name, std::move(*entry)});
         }
     }
+    return entries;
 }
 
-void ApplyRenderSettingsOverride(const char16_t* path, VtDictionary& settings) {
+RenderSettingsOverride ReadRenderSettingsOverride(const char16_t* path) {
     if (path == nullptr) {
-        return;
+        return {};
     }
     const std::filesystem::path file(Utf16ToUtf8(TerminatedText(path)));
     if (!std::filesystem::exists(file)) {
-        return;
+        return {};
     }
-    ApplyRenderSettingsOverrideText(ReadFileText(file), settings);
+    return ParseRenderSettingsOverride(ReadFileText(file));
+}
+
+void ApplyRenderSettingsOverride(const RenderSettingsOverride& entries, VtDictionary& settings) {
+    for (const RenderSettingsEntry& entry : entries) {
+        // Names are host text: "~" nests, as it does for the built-in entries.
+        settings.SetValueAtPath(entry.name, entry.value, "~");
+    }
+}
+
+void ApplyRenderSettingsOverrideText(const std::string& text, VtDictionary& settings) {
+    ApplyRenderSettingsOverride(ParseRenderSettingsOverride(text), settings);
+}
+
+void ApplyRenderSettingsOverride(const char16_t* path, VtDictionary& settings) {
+    ApplyRenderSettingsOverride(ReadRenderSettingsOverride(path), settings);
 }
 
 }  // namespace exporter

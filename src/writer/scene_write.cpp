@@ -1,16 +1,10 @@
-#include <optional>
-
 #include "host/counted_array.h"
 #include "host/material.h"
 #include "host/scene.h"
-#include "usd/usdGeom/metrics.h"
 #include "usd/usdGeom/scope.h"
-#include "usd/usdGeom/tokens.h"
 #include "writer/camera_settings.h"
-#include "writer/host_tree_check.h"
 #include "writer/material_pass.h"
 #include "writer/naming.h"
-#include "writer/node_tree_writer.h"
 #include "writer/render_settings.h"
 #include "writer/stage_writer.h"
 #include "writer/status.h"
@@ -29,6 +23,36 @@ SdfPath RootPrimPath(const HostScene& scene) {
     return SdfPath::AbsoluteRootPath().AppendChild(TfToken(TfMakeValidIdentifier(root->name)));
 }
 
+// The prim at the root level that holds the root node's prim: the node's Xform (its skeleton
+// root) or the light written in its place. Invalid when the node wrote no prim.
+UsdPrim RootLevelPrim(const UsdStageRefPtr& stage, SdfPath path) {
+    if (path.IsEmpty() || path.IsAbsoluteRootPath()) {
+        return UsdPrim();
+    }
+    while (!path.IsRootPrimPath()) {
+        path = path.GetParentPath();
+    }
+    return stage->GetPrimAtPath(path);
+}
+
+// Flushes the writer when the scope ends, whichever way it ends.
+class FlushOnExit {
+  public:
+    explicit FlushOnExit(StageWriter& writer) : writer_(writer) {}
+    FlushOnExit(const FlushOnExit&) = delete;
+    FlushOnExit& operator=(const FlushOnExit&) = delete;
+    ~FlushOnExit() {
+        try {
+            writer_.Flush();
+        } catch (...) {
+            // The write's own result stands; a wait that fails has nothing left to send.
+        }
+    }
+
+  private:
+    StageWriter& writer_;
+};
+
 }  // namespace
 
 int32_t StageWriter::Write(const void* record) {
@@ -36,46 +60,36 @@ int32_t StageWriter::Write(const void* record) {
     if (!stage || hostScene == nullptr) {
         return kStatusFailure;
     }
-    LoadUsdMap();
+    // Uploads wait for their pending updates however the write ends.
+    const FlushOnExit flushAtEnd(*this);
+    if (!settingsLoaded) {
+        LoadSettings(*hostScene);
+    }
     scene = hostScene;
     endFrame = hostScene->endFrame;
     Flush();
 
     const SdfPath& absoluteRoot = SdfPath::AbsoluteRootPath();
     const SdfPath rootPrimPath = RootPrimPath(*hostScene);
-    // A nameless root node writes no prim, so it must not be named as the default prim.
-    std::optional<TfToken> defaultPrim;
-    if (hostScene->rootNode != nullptr && hostScene->rootNode->name != nullptr) {
-        defaultPrim = MakeValidToken(hostScene->rootNode);
-    }
-
     const SdfLayerRefPtr& rootLayer = stage->GetRootLayer();
-    if (rootLayer->GetFileFormat() == SdfFileFormatKind::Text &&
-        !IsSoundHostTree(hostScene->rootNode, kMaxTextLayerTreeDepth)) {
-        // USD could not read the layer back; a crate layer holds the same tree.
-        return kStatusFailure;
-    }
     WriteMaterials(rootPrimPath);
-    if (WriteNodeTree(*this, hostScene->rootNode, absoluteRoot) != kStatusSuccess) {
+    SdfPath rootNodePath;
+    if (WriteSceneNodes(hostScene->rootNode, absoluteRoot, &rootNodePath) != kStatusSuccess) {
         // A tree the walk refuses is no scene to save.
         return kStatusFailure;
     }
 
-    if (defaultPrim) {
-        rootLayer->SetDefaultPrim(*defaultPrim);
+    if (const UsdPrim written = RootLevelPrim(stage, rootNodePath)) {
+        rootLayer->SetDefaultPrim(written.GetName());
     }
-    UsdGeomSetStageUpAxis(stage, UsdGeomTokens->z);
-    UsdGeomSetStageMetersPerUnit(stage, 0.01);
-    const double framesPerSecond = static_cast<double>(options.framesPerSecond);
-    stage->SetFramesPerSecond(framesPerSecond);
-    stage->SetTimeCodesPerSecond(framesPerSecond);
+    StampStage(stage);
     if (endFrame > 0) {
         stage->SetStartTimeCode(0.0);
         stage->SetEndTimeCode(static_cast<double>(endFrame));
     }
 
     VtDictionary chosenRenderSettings = BuildRenderSettings(options, renderSettings, *hostScene);
-    ApplyRenderSettingsOverride(hostScene->renderSettingsPath, chosenRenderSettings);
+    ApplyRenderSettingsOverride(renderSettingsOverride, chosenRenderSettings);
     const SdfPath boundCamera = ChooseBoundCamera(stage, options, rootPrimPath);
 
     VtDictionary customLayerData;
@@ -83,10 +97,10 @@ int32_t StageWriter::Write(const void* record) {
     customLayerData["renderSettings"] = VtValue(std::move(chosenRenderSettings));
     rootLayer->SetCustomLayerData(customLayerData);
 
-    // A scene that did not reach the file is a failed export, not a silent loss.
+    // A scene that did not reach the file is a failed export, not a silent loss; so is a
+    // character whose motion layer could not be written.
     const bool saved = rootLayer->Save();
-    Flush();
-    return saved ? kStatusSuccess : kStatusFailure;
+    return saved && !lostMotionLayer ? kStatusSuccess : kStatusFailure;
 }
 
 void StageWriter::WriteMaterials(SdfPath rootPrimPath) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "host/scene.h"
 #include "writer/file_text.h"
 #include "writer/json_values.h"
 #include "writer/stage_writer.h"
@@ -122,6 +123,12 @@ void StageWriter::LoadUsdMap() {
         return;
     }
     ReadUsdMap(ReadFileText(*found), {lightSettings, renderSettings, context});
+}
+
+void StageWriter::LoadSettings(const HostScene& settingsScene) {
+    LoadUsdMap();
+    renderSettingsOverride = ReadRenderSettingsOverride(settingsScene.renderSettingsPath);
+    settingsLoaded = true;
 }
 
 }  // namespace exporter

@@ -25,14 +25,16 @@ GfRotation RotationOf(const float (&q)[4]) {
     return rotation;
 }
 
+}  // namespace
+
 // The host's bind matrix is a world-space pose that may carry the joint's scale; UsdSkel
 // wants it rigid.
-GfMatrix4d BindTransformOf(const HostNode& joint) {
+GfMatrix4d JointBindTransform(const HostNode& joint) {
     return GfMatrix4d(GfMatrix4f(joint.bindMatrix)).RemoveScaleShear();
 }
 
 // The rest pose relative to the parent joint, uniform scale folded into the scale.
-GfMatrix4d RestTransformOf(const HostNode& joint) {
+GfMatrix4d JointRestTransform(const HostNode& joint) {
     const HostTransform& t = joint.transform;
     const double uniform = t.uniformScale;
     const GfVec3d scale(t.scale[0] * uniform, t.scale[1] * uniform, t.scale[2] * uniform);
@@ -42,7 +44,13 @@ GfMatrix4d RestTransformOf(const HostNode& joint) {
     return transform.GetMatrix();
 }
 
-}  // namespace
+UsdSkelSkeleton DefineSkeletonPrim(const UsdStageRefPtr& stage, const SdfPath& path) {
+    const UsdPrim existing = stage->GetPrimAtPath(path);
+    const UsdSkelSkeleton skel =
+        existing.IsValid() ? UsdSkelSkeleton(existing) : UsdSkelSkeleton::Define(stage, path);
+    skel.CreatePurposeAttr().Set(UsdGeomTokens->guide);
+    return skel;
+}
 
 bool WriteSkeletonObject(StageWriter& writer, const HostSkeleton* skeleton, const SdfPath& parent) {
     if (skeleton == nullptr) {
@@ -76,10 +84,7 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
         return false;
     }
 
-    const UsdPrim existing = stage->GetPrimAtPath(path);
-    const UsdSkelSkeleton skel =
-        existing.IsValid() ? UsdSkelSkeleton(existing) : UsdSkelSkeleton::Define(stage, path);
-    skel.CreatePurposeAttr().Set(UsdGeomTokens->guide);
+    const UsdSkelSkeleton skel = DefineSkeletonPrim(stage, path);
     const UsdAttribute jointsAttr = skel.CreateJointsAttr();
     const UsdAttribute restAttr = skel.CreateRestTransformsAttr();
     const UsdAttribute bindAttr = skel.CreateBindTransformsAttr();
@@ -91,8 +96,8 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
     binds.reserve(joints.order.size());
     rests.reserve(joints.order.size());
     for (const HostNode* joint : joints.order) {
-        binds.push_back(BindTransformOf(*joint));
-        rests.push_back(RestTransformOf(*joint));
+        binds.push_back(JointBindTransform(*joint));
+        rests.push_back(JointRestTransform(*joint));
     }
     jointOrder = joints.order;
 
@@ -101,6 +106,7 @@ bool WriteSkeleton(StageWriter& writer, const HostSkeleton* skeleton, const SdfP
     restAttr.Set(std::move(restTransforms));
 
     for (const HostMotion& motion : HostArray(skeleton->motions, skeleton->motionCount)) {
+        writer.context.motionSkeletons[&motion] = skeleton;
         WriteSkelAnimation(writer, skel, &motion, joints.tokens, jointOrder);
     }
     return true;

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "usd/gf/matrix4d.h"
 #include "usd/sdf/path.h"
+#include "usd/usdSkel/skeleton.h"
 #include "writer/stage_writer.h"
 
+struct HostNode;
 struct HostSkeleton;
 
 namespace exporter {
+
+// The joint's bind pose without scale and shear, as UsdSkel wants it.
+GfMatrix4d JointBindTransform(const HostNode& joint);
+// The Skeleton prim at `path` with purpose guide; a prim already there is taken over as
+// it is (its type unchanged).
+UsdSkelSkeleton DefineSkeletonPrim(const UsdStageRefPtr& stage, const SdfPath& path);
+// The joint's rest pose relative to its parent joint, uniform scale folded into the scale.
+GfMatrix4d JointRestTransform(const HostNode& joint);
 
 // Writes the skeleton hung on a node as a Skeleton prim below the node's prim `parent`,
 // named after the skeleton and registered for it, then every motion of it. False for a

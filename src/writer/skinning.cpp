@@ -9,6 +9,20 @@
 #include "writer/joint_lookup.h"
 
 namespace exporter {
+namespace {
+
+// UsdSkel reads influencesPerPoint joints and weights per point, in point order; any other
+// length would shift every point after the first one short of them.
+bool HasInfluencesForEveryPoint(const HostMesh& mesh, size_t jointCount, size_t weightCount) {
+    if (mesh.influencesPerPoint <= 0) {
+        return false;
+    }
+    const uint64_t expected =
+        static_cast<uint64_t>(mesh.pointCount) * static_cast<uint64_t>(mesh.influencesPerPoint);
+    return jointCount == expected && weightCount == expected;
+}
+
+}  // namespace
 
 void BuildJointIndexMap(const std::vector<const HostNode*>& jointOrder, JointIndexMap& map) {
     map.reserve(map.size() + jointOrder.size());
@@ -37,9 +51,9 @@ std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> inf
     return result;
 }
 
-void WriteSkeletonBinding(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh) {
+void WriteSkeletonBinding(const MeshTarget& target, const UsdPrim& meshPrim, const HostMesh& mesh) {
     SdfPath skeletonPath;
-    if (mesh.skeleton == nullptr || !writer.pathRegistry.FindPath(mesh.skeleton, skeletonPath)) {
+    if (mesh.skeleton == nullptr || !target.registry.FindPath(mesh.skeleton, skeletonPath)) {
         return;
     }
     const UsdSkelBindingAPI binding = UsdSkelBindingAPI::Apply(meshPrim);
@@ -47,12 +61,19 @@ void WriteSkeletonBinding(StageWriter& writer, const UsdPrim& meshPrim, const Ho
     binding.CreateSkinningMethodAttr().Set(UsdSkelTokens->classicLinear);
 }
 
-bool WriteSkinningPrimvars(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh) {
+bool WriteSkinningPrimvars(const ExportContext& context, const UsdPrim& meshPrim,
+                           const HostMesh& mesh) {
     const auto influenceJoints = HostArray(mesh.influenceJoints, mesh.influenceJointCount);
     if (influenceJoints.empty()) {
         return true;
     }
-    const auto& jointOrders = writer.context.skeletonJointOrder;
+    const auto influenceWeights = HostArray(mesh.influenceWeights, mesh.influenceWeightCount);
+    if (!HasInfluencesForEveryPoint(mesh, influenceJoints.size(), influenceWeights.size())) {
+        TfRuntimeError("Skinned mesh <" + meshPrim.GetPath().GetString() +
+                       "> does not give every point its influences: no skinning");
+        return false;
+    }
+    const auto& jointOrders = context.skeletonJointOrder;
     const auto order = jointOrders.find(mesh.skeleton);
     if (order == jointOrders.end()) {
         TfRuntimeError("Skinned mesh <" + meshPrim.GetPath().GetString() +
@@ -71,7 +92,7 @@ bool WriteSkinningPrimvars(StageWriter& writer, const UsdPrim& meshPrim, const H
     binding.CreateJointIndicesPrimvar(false, mesh.influencesPerPoint)
         .Set(VtValue(std::move(*indices)));
     binding.CreateJointWeightsPrimvar(false, mesh.influencesPerPoint)
-        .Set(VtValue(ToFloatArray(HostArray(mesh.influenceWeights, mesh.influenceWeightCount))));
+        .Set(VtValue(ToFloatArray(influenceWeights)));
     return true;
 }
 

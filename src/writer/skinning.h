@@ -9,7 +9,8 @@
 #include "usd/usd/prim.h"
 #include "usd/vt/value.h"
 #include "writer/core_names.h"
-#include "writer/stage_writer.h"
+#include "writer/export_context.h"
+#include "writer/mesh_target.h"
 
 struct HostMesh;
 struct HostNode;
@@ -29,13 +30,14 @@ std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> inf
 
 // Binds the mesh to its skeleton when the skeleton has a registered prim: SkelBindingAPI,
 // the skeleton relationship and the classic linear skinning method. Nothing otherwise.
-void WriteSkeletonBinding(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh);
+void WriteSkeletonBinding(const MeshTarget& target, const UsdPrim& meshPrim, const HostMesh& mesh);
 
 // The vertex-interpolated joint-index and joint-weight primvars of a skinned mesh, the
 // influences per point as their element size. A mesh whose skeleton has no joint order in
-// the export context, or whose influences name a joint outside it, gets neither (and a
-// runtime error is posted); false then. True when written or when the mesh has no
-// influences.
-bool WriteSkinningPrimvars(StageWriter& writer, const UsdPrim& meshPrim, const HostMesh& mesh);
+// the export context, whose influences name a joint outside it, or whose joints or weights
+// are not influencesPerPoint for every point gets neither (and a runtime error is posted);
+// false then. True when written or when the mesh has no influences.
+bool WriteSkinningPrimvars(const ExportContext& context, const UsdPrim& meshPrim,
+                           const HostMesh& mesh);
 
 }  // namespace exporter

@@ -6,17 +6,21 @@
 
 namespace exporter {
 
+void StageWriterBase::StampStage(const UsdStageRefPtr& stage) const {
+    UsdGeomSetStageUpAxis(stage, UsdGeomTokens->z);
+    UsdGeomSetStageMetersPerUnit(stage, 0.01);
+    const double framesPerSecond = static_cast<double>(options.framesPerSecond);
+    stage->SetFramesPerSecond(framesPerSecond);
+    stage->SetTimeCodesPerSecond(framesPerSecond);
+}
+
 // Every stage of an export, root or sub-layer, is stamped the same way at creation.
 int32_t StageWriterBase::SetupStage() {
     const UsdStageRefPtr stage = GetStage();
     if (!stage) {
         return kStatusFailure;
     }
-    UsdGeomSetStageUpAxis(stage, UsdGeomTokens->z);
-    UsdGeomSetStageMetersPerUnit(stage, 0.01);
-    const double framesPerSecond = static_cast<double>(options.framesPerSecond);
-    stage->SetFramesPerSecond(framesPerSecond);
-    stage->SetTimeCodesPerSecond(framesPerSecond);
+    StampStage(stage);
     // A stamp that cannot be saved (full disk, read-only folder) fails the creation.
     return stage->GetRootLayer()->Save() ? kStatusSuccess : kStatusFailure;
 }

@@ -48,6 +48,11 @@ class StageWriterBase {
 
     // The host's switches, copied in by whoever creates the writer.
     HostExportOptions options{};
+
+  protected:
+    // Up axis Z, centimetres, and the options' frame rate as frames and time codes per
+    // second; the stage is not saved.
+    void StampStage(const UsdStageRefPtr& stage) const;
 };
 
 }  // namespace exporter

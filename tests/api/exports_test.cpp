@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/scene/sample_scene.h"
 #include "module_setup.h"
 #include "platform/omniclient/standin.h"
 #include "support/export_fixture.h"
@@ -112,6 +113,41 @@ TEST_F(ExportsTest, ErrorsDuringTheExportBecomeTheFailureStatus) {
 TEST_F(ExportsTest, PathsThatAreNotUtf8Fail) {
     builder.AddRoot("Hero");
     EXPECT_EQ(Export(BuildScene(), OutputPath("bad\xff.usda")), kFailure);
+}
+
+// USD refuses to open a layer whose frame rate is 0: no export road writes one.
+TEST_F(ExportsTest, ZeroFrameRateIsRefusedBeforeAnythingIsWritten) {
+    const hostscene::OwnedScene scene = hostscene::BuildSampleScene();
+    options.framesPerSecond = 0;
+    EXPECT_EQ(Export(scene, OutputPath("hero.usda")), kFailure);
+    EXPECT_EQ(Upload(scene, "omniverse://h/hero.usda"), kFailure);
+    options.motionsOnly = 1;
+    EXPECT_EQ(Export(scene, OutputPath("motions.usda")), kFailure);
+    EXPECT_FALSE(std::filesystem::exists(OutputFolder()));
+    EXPECT_TRUE(std::filesystem::is_empty(server_.Path()));
+}
+
+// The final wait for pending updates comes on every way out of the write.
+TEST_F(ExportsTest, RefusedUploadStillWaitsForPendingUpdates) {
+    const hostscene::NodeId root = builder.AddRoot("Hero");
+    builder.AddNode(root, "Child");
+    hostscene::OwnedScene scene = BuildScene();
+    const auto waitsOf = [&](const char* url) {
+        const int before = omniclient_standin::Observe().pendingUpdateWaits;
+        const uint32_t status = Upload(scene, url);
+        return std::pair(status, omniclient_standin::Observe().pendingUpdateWaits - before);
+    };
+    const auto [goodStatus, goodWaits] = waitsOf("omniverse://h/good.usda");
+    ASSERT_EQ(goodStatus, 0u);
+
+    // The child holds the root as its child: a tree the walk refuses.
+    HostNode* rootNode = scene.MutableNode(root);
+    HostNode* child = const_cast<HostNode*>(rootNode->children);
+    child->children = rootNode;
+    child->childCount = 1;
+    const auto [refusedStatus, refusedWaits] = waitsOf("omniverse://h/refused.usda");
+    EXPECT_EQ(refusedStatus, kFailure);
+    EXPECT_EQ(refusedWaits, goodWaits);
 }
 
 }  // namespace

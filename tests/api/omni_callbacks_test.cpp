@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "api/omni_url.h"
 #include "api/omniverse_startup.h"
+#include "module/omni_url.h"
 #include "platform/debug_output/debug_output.h"
 
 namespace exporter {

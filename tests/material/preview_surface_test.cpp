@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "material/material_fixture.h"
+#include "material/preview_surface_network.h"
 #include "usd/usdShade/shader.h"
 
 namespace exporter::test {
@@ -177,6 +181,82 @@ TEST_F(PreviewTest, AddedToAnMdlMaterialBesideTheShader) {
               SdfPathVector{SdfPath("/Looks/Mat/PreviewSurface.outputs:surface")});
     EXPECT_TRUE(InputOf("/Looks/Mat/Shader", "diffuse_texture").IsValid());
     EXPECT_TRUE(PrimAt("/Looks/Mat/Tex").IsValid());
+}
+
+// Each row names textures (name, channel) in order and expects these prim names.
+TEST(PreviewTextureNamesTest, OwnersAndSuffixesDecideTheName) {
+    struct Named {
+        const char* name;
+        uint32_t channel;
+        const char* expected;
+    };
+    const std::vector<std::vector<Named>> cases = {
+        // One channel keeps its name; another channel takes the next free suffix.
+        {{"Tex", 32, "Tex"}, {"Tex", 32, "Tex"}, {"Tex", 33, "Tex_0"}, {"Tex", 33, "Tex_0"}},
+        // A suffix taken by a name of its own belongs to its channel.
+        {{"Tex_0", 48, "Tex_0"}, {"Tex", 32, "Tex"}, {"Tex", 48, "Tex_0"}, {"Tex", 33, "Tex_1"}},
+        {{"Tex_1", 48, "Tex_1"},
+         {"Tex", 32, "Tex"},
+         {"Tex", 33, "Tex_0"},
+         {"Tex", 49, "Tex_2"},
+         {"Tex", 48, "Tex_1"}},
+        // A channel that took a suffixed name keeps it, whatever was claimed after.
+        {{"Tex", 32, "Tex"}, {"Tex", 33, "Tex_0"}, {"Tex", 48, "Tex_1"}, {"Tex", 33, "Tex_0"}},
+        // The shader prims beside the textures are never taken.
+        {{"Shader", 32, "Shader_0"},
+         {"Shader", 32, "Shader_0"},
+         {"PreviewSurface", 33, "PreviewSurface_0"},
+         {"Shader_0", 33, "Shader_0_0"}},
+        // Leading zeros make a name of its own, not a suffix of "Tex".
+        {{"Tex_00", 48, "Tex_00"}, {"Tex", 32, "Tex"}, {"Tex", 48, "Tex_0"}},
+        // Suffixed names have chains of their own.
+        {{"Tex", 32, "Tex"},
+         {"Tex_0", 33, "Tex_0"},
+         {"Tex_0", 48, "Tex_0_0"},
+         {"Tex", 48, "Tex_1"},
+         {"Tex", 33, "Tex_0"}},
+    };
+    for (size_t row = 0; row < cases.size(); ++row) {
+        PreviewTextureNames names;
+        for (const Named& n : cases[row])
+            EXPECT_EQ(names.Assign(n.name, n.channel).GetString(), n.expected)
+                << "row " << row << ": " << n.name << " on " << n.channel;
+    }
+}
+
+// The rule spelled out the slow way, every search walking the names from the start.
+class NamesByTries {
+  public:
+    std::string Assign(const std::string& name, uint32_t channel) {
+        std::string candidate = name;
+        for (unsigned suffix = 0;; ++suffix) {
+            if (candidate != "Shader" && candidate != "PreviewSurface") {
+                const auto [it, inserted] = owners_.try_emplace(candidate, channel);
+                if (inserted || it->second == channel) return candidate;
+            }
+            candidate = name + "_" + std::to_string(suffix);
+        }
+    }
+
+  private:
+    std::map<std::string, uint32_t> owners_;
+};
+
+TEST(PreviewTextureNamesTest, RemembersSearchesWithoutChangingTheResults) {
+    const char* const pool[] = {"Tex",   "Tex",     "Tex",    "Tex_0",
+                                "Tex_1", "Tex_0_0", "Tex_10", "Shader"};
+    const uint32_t channels[] = {32, 33, 48, 49};
+    for (const unsigned seed : {11u, 12u, 13u}) {
+        PreviewTextureNames names;
+        NamesByTries reference;
+        std::mt19937 random(seed);
+        for (int step = 0; step < 600; ++step) {
+            const char* name = pool[random() % std::size(pool)];
+            const uint32_t channel = channels[random() % std::size(channels)];
+            ASSERT_EQ(names.Assign(name, channel).GetString(), reference.Assign(name, channel))
+                << "seed " << seed << " step " << step << ": " << name << " on " << channel;
+        }
+    }
 }
 
 }  // namespace

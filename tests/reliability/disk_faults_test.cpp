@@ -80,7 +80,7 @@ class DiskFaultTest : public test_support::ExportFixture,
         }
         ChildChecks checks;
         if (GetParam().when == When::AtCreation) {
-            // An earlier export's file is at the path; the new export cannot create its stage.
+            // An earlier export's file is at the path; the new export cannot write over it.
             if (!checks.Expect(Export(scene, path_) == 0, "the first export succeeds")) {
                 return checks.Result();
             }

@@ -21,11 +21,12 @@ constexpr size_t kDeep = 100000;
 
 // A chain of plain nodes, each the only child of the one before; the last one's children
 // are left to the test.
-std::vector<HostNode> NodeChain(size_t length) {
+std::vector<HostNode> NodeChain(size_t length, HostObjectKind kind = HostObjectKind{}) {
     std::vector<HostNode> nodes(length);
     for (size_t i = 0; i < length; ++i) {
         HostNode& node = nodes[i];
         node.name = "Node";
+        node.kind = kind;
         node.transform = hostscene::IdentityTransform();
         if (i + 1 < length) {
             node.children = &nodes[i + 1];
@@ -35,7 +36,16 @@ std::vector<HostNode> NodeChain(size_t length) {
     return nodes;
 }
 
-enum class Shape { HundredThousandDeep, ThousandDeep, TextLimitDeep, Cyclic, SharedSubtree };
+enum class Shape {
+    HundredThousandDeep,
+    ThousandDeep,
+    TextLimitDeep,
+    // Each skeleton root is two prims deep: the UsdSkelRoot and the node's Xform in it.
+    SkeletonRootsAtTextLimit,
+    SkeletonRootsPastTextLimit,
+    Cyclic,
+    SharedSubtree
+};
 
 struct TreeCase {
     const char* name;
@@ -43,14 +53,18 @@ struct TreeCase {
     // Otherwise refused. USD's text reader stops at prims nested about 165 deep.
     bool writtenAsText;
     bool writtenAsCrate;
+    // As a skeleton's joints, which are tokens of one prim: only the walk's limit applies.
+    bool writtenAsJoints;
 };
 
 const TreeCase kTrees[] = {
-    {"HundredThousandDeep", Shape::HundredThousandDeep, false, false},
-    {"ThousandDeep", Shape::ThousandDeep, false, true},
-    {"HundredTwentyEightDeep", Shape::TextLimitDeep, true, true},
-    {"Cyclic", Shape::Cyclic, false, false},
-    {"SharedSubtree", Shape::SharedSubtree, false, false},
+    {"HundredThousandDeep", Shape::HundredThousandDeep, false, false, false},
+    {"ThousandDeep", Shape::ThousandDeep, false, true, true},
+    {"HundredTwentyEightDeep", Shape::TextLimitDeep, true, true, true},
+    {"SixtyFourSkeletonRootsDeep", Shape::SkeletonRootsAtTextLimit, true, true, true},
+    {"NinetySkeletonRootsDeep", Shape::SkeletonRootsPastTextLimit, false, true, true},
+    {"Cyclic", Shape::Cyclic, false, false, false},
+    {"SharedSubtree", Shape::SharedSubtree, false, false, false},
 };
 
 std::vector<HostNode> MakeTree(Shape shape) {
@@ -61,6 +75,10 @@ std::vector<HostNode> MakeTree(Shape shape) {
             return NodeChain(1000);
         case Shape::TextLimitDeep:
             return NodeChain(128);
+        case Shape::SkeletonRootsAtTextLimit:
+            return NodeChain(64, HostObjectKind::SkeletonRoot);
+        case Shape::SkeletonRootsPastTextLimit:
+            return NodeChain(90, HostObjectKind::SkeletonRoot);
         case Shape::Cyclic: {
             std::vector<HostNode> nodes = NodeChain(5);
             nodes.back().children = &nodes[1];
@@ -111,16 +129,33 @@ TEST_P(TreeLimitTest, SceneTreeInMotionsOnlyExport) {
     EXPECT_EQ(ExportWith("motions.usda"), GetParam().writtenAsCrate ? 0u : kFailure);
 }
 
+// The joint token of the chain's deepest joint: "Node/Node/.../Node", `depth` names long.
+std::string ChainToken(size_t depth) {
+    std::string token = "Node";
+    for (size_t i = 1; i < depth; ++i) token += "/Node";
+    return token;
+}
+
 TEST_P(TreeLimitTest, JointTree) {
     // The skeleton's joints become the tree; the mesh's influences and the motion's samples
-    // still name the joints that were there.
+    // still name the joints that were there. A refused tree leaves the skeleton out (and
+    // the mesh unbound to it) in a full export, which writes the rest of the scene; the
+    // motions-only export has nothing else to write and fails.
     Bend(scene_.Skeleton(handles_.skeleton))->rootJoint = tree_.data();
-    const uint32_t status = ExportWith("joints.usda");
-    EXPECT_TRUE(status == 0 || status == kFailure) << status;
-    if (status == 0) ExpectUsdReads(OutputPath("joints.usda"));
+    EXPECT_EQ(ExportWith("joints.usda"), 0u);
+    const std::string text = test_support::ReadTextFile(OutputPath("joints.usda"));
+    const bool written = GetParam().writtenAsJoints;
+    EXPECT_EQ(text.find("def Skeleton \"Skeleton\"") != std::string::npos, written);
+    EXPECT_EQ(text.find("skel:skeleton") != std::string::npos, written);
+    if (written) {
+        // Every joint of the chain, down to the deepest, and no deeper.
+        const std::string deepest = "\"" + ChainToken(tree_.size()) + "\"";
+        EXPECT_NE(text.find(deepest), std::string::npos);
+        EXPECT_EQ(text.find(ChainToken(tree_.size() + 1)), std::string::npos);
+    }
+    ExpectUsdReads(OutputPath("joints.usda"));
     options.motionsOnly = 1;
-    const uint32_t motions = ExportWith("joint_motions.usda");
-    EXPECT_TRUE(motions == 0 || motions == kFailure) << motions;
+    EXPECT_EQ(ExportWith("joint_motions.usda"), written ? 0u : kFailure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, TreeLimitTest, testing::ValuesIn(kTrees),

@@ -86,7 +86,7 @@ std::unique_ptr<exporter::StageWriter> ExportFixture::WriteStage(const hostscene
 }
 
 void ExportFixture::ExpectUsdReads(const std::string& file) const {
-    if (!UsdCheckMissingReason().empty()) {
+    if (!UsdCheckAvailable()) {
         return;
     }
     const UsdCheckResult result = RunUsdCheck(file, {"--strict"});

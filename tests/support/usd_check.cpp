@@ -1,45 +1,24 @@
 #include "support/usd_check.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+
+#include "support/program_run.h"
 
 namespace test_support {
 namespace {
 
 std::string CheckerPath() {
+    if (const char* chosen = std::getenv("EXPORTER_USD_CHECK")) return chosen;
 #ifdef EXPORTER_SHARED_DIR
     return EXPORTER_SHARED_DIR "/tools/usd-check/usd-check";
 #else
     return "";
 #endif
-}
-
-// Single quotes for the shell; a quote inside is closed, escaped and reopened.
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A new empty file in the temporary folder whose name ends in `suffix`.
-std::string MakeTempFile(const char* suffix) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "usd-check-XXXXXX").string() + suffix;
-    const int fd =
-        mkstemps(pattern.data(), static_cast<int>(std::char_traits<char>::length(suffix)));
-    if (fd < 0) return "";
-    close(fd);
-    return pattern;
 }
 
 }  // namespace
@@ -57,24 +36,25 @@ std::string UsdCheckMissingReason() {
     return reason;
 }
 
+bool UsdCheckRequired() {
+    const char* required = std::getenv("EXPORTER_REQUIRE_USD_CHECK");
+    const char* ci = std::getenv("CI");
+    return (required != nullptr && std::strcmp(required, "1") == 0) ||
+           (ci != nullptr && std::strcmp(ci, "true") == 0);
+}
+
+bool UsdCheckAvailable() {
+    const std::string missing = UsdCheckMissingReason();
+    if (missing.empty()) return true;
+    if (UsdCheckRequired()) ADD_FAILURE() << missing << " (the real-USD checks are required here)";
+    return false;
+}
+
 UsdCheckResult RunUsdCheck(const std::string& file, const std::vector<std::string>& options) {
-    UsdCheckResult result;
-    const std::string out = MakeTempFile(".out");
-    const std::string err = MakeTempFile(".err");
-    if (out.empty() || err.empty()) {
-        result.errors = "cannot create temporary files for the checker";
-        return result;
-    }
-    std::string command = ShellQuoted(CheckerPath()) + " " + ShellQuoted(file);
-    for (const std::string& option : options) command += " " + ShellQuoted(option);
-    command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + " </dev/null";
-    const int status = std::system(command.c_str());
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.output = ReadFile(out);
-    result.errors = ReadFile(err);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return result;
+    std::vector<std::string> arguments{file};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ProgramResult run = RunProgram(CheckerPath(), arguments);
+    return UsdCheckResult{run.status, std::move(run.output), std::move(run.errors)};
 }
 
 UsdCheckResult RunUsdCheckOnText(const std::string& usdaText,

@@ -43,6 +43,34 @@ TEST(StageFileTest, CreateNewRefusesUnknownExtensions) {
     EXPECT_EQ(mark.GetErrorCount(), 2u);
 }
 
+// A request the core refuses is the caller's coding error; a file the system will not let
+// it write is a runtime error, as a full disk or a missing permission would be.
+TEST(StageFileTest, CreationFailuresAreReportedByTheirCause) {
+    struct Case {
+        const char* what;
+        const char* relative;
+        TfDiagnosticType expected;
+    };
+    const Case cases[] = {
+        {"unknown extension", "scene.txt", TfDiagnosticType::CodingError},
+        {"layer already open", "open.usda", TfDiagnosticType::CodingError},
+        {"a file where a folder must be", "blocker/scene.usda", TfDiagnosticType::RuntimeError},
+        {"a folder at the file's place", "folder.usda", TfDiagnosticType::RuntimeError},
+    };
+    ScratchFolder folder;
+    folder.Write("blocker", "a file, not a folder");
+    std::filesystem::create_directories(folder.Path() + "/folder.usda");
+    const UsdStageRefPtr open = UsdStage::CreateNew(folder.Path() + "/open.usda");
+    ASSERT_TRUE(open);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfErrorMark mark;
+        EXPECT_FALSE(UsdStage::CreateNew(folder.Path() + "/" + c.relative));
+        ASSERT_EQ(mark.GetDiagnostics().size(), 1u);
+        EXPECT_EQ(mark.GetDiagnostics()[0].type, c.expected) << mark.GetDiagnostics()[0].message;
+    }
+}
+
 TEST(StageFileTest, SaveWritesOnlyWhenTheLayerIsDirty) {
     ScratchFolder folder;
     UsdStageRefPtr stage = UsdStage::CreateNew(folder.Path() + "/scene.usda");

@@ -98,11 +98,26 @@ TEST_F(DomeLightTest, TheNodesRotationIsTurnedAQuarterAboutZ) {
         AddDome(("G" + std::to_string(index++)).c_str(), &node);
         builder.Node(node).transform = c.transform;
     }
+    // A quarter turn about X does not commute with the turn about Z: the node's rotation
+    // comes first (R x Q), giving (w, x, y, z) = (0.5, 0.5, 0.5, -0.5); Q x R would give
+    // (0.5, 0.5, -0.5, -0.5).
+    NodeId aboutX;
+    AddDome("AboutX", &aboutX);
+    HostTransform& turned = builder.Node(aboutX).transform;
+    turned.rotation[0] = 0.70710677f;
+    turned.rotation[3] = 0.70710677f;
     const auto writer = Write();
     const std::string text = test_support::ReadTextFile(OutputPath("lights.usda"));
     for (const Case& c : cases) {
         EXPECT_NE(text.find(c.orientText), std::string::npos) << c.orientText << "\n" << text;
     }
+    const VtValue orient = AuthoredDefault(*writer, "/Root/AboutX/DomeLight.xformOp:orient");
+    ASSERT_TRUE(orient.IsHolding<GfQuatf>());
+    const GfQuatf q = orient.UncheckedGet<GfQuatf>();
+    const float expected[4] = {0.5f, 0.5f, 0.5f, -0.5f};
+    const float actual[4] = {q.GetReal(), q.GetImaginary()[0], q.GetImaginary()[1],
+                             q.GetImaginary()[2]};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6f) << "element " << i;
     SKIP_WITHOUT_USD_CHECK();
     ExpectUsdReadsAsWritten();
 }

@@ -213,7 +213,16 @@ TEST_P(MaterialBindingTest, BindsTheMeshOrOneSubsetPerMaterial) {
     const std::vector<std::string> meshTargets = Targets("material:binding");
     EXPECT_EQ(meshTargets, c.meshMaterial.empty() ? std::vector<std::string>{}
                                                   : std::vector<std::string>{c.meshMaterial});
-    EXPECT_TRUE(Prim().GetAppliedSchemas().empty());
+    // Every prim that gets a binding carries the binding API, and only those.
+    const auto bindingApis = [](bool bound) {
+        return bound ? std::vector<std::string>{"MaterialBindingAPI"} : std::vector<std::string>{};
+    };
+    const auto applied = [](const UsdPrim& prim) {
+        std::vector<std::string> names;
+        for (const TfToken& name : prim.GetAppliedSchemas()) names.push_back(name.GetString());
+        return names;
+    };
+    EXPECT_EQ(applied(Prim()), bindingApis(!c.meshMaterial.empty()));
     std::vector<std::string> names;
     for (const Subset& s : c.subsets) names.push_back(s.name);
     EXPECT_EQ(ChildNames(), names);
@@ -226,6 +235,7 @@ TEST_P(MaterialBindingTest, BindsTheMeshOrOneSubsetPerMaterial) {
         EXPECT_EQ(Targets("material:binding", below), s.material.empty()
                                                           ? std::vector<std::string>{}
                                                           : std::vector<std::string>{s.material});
+        EXPECT_EQ(applied(Prim(below)), bindingApis(!s.material.empty())) << s.name;
     }
 }
 
@@ -335,9 +345,11 @@ class SkinningTest : public MeshWriterTest {
         joint2 = builder.AddJoint(skeleton, joint1, "Chest");
         stranger = builder.AddNode(root, "Stranger");
         Model().skeleton = skeleton;
+        // Two influences for each of the four points.
         Model().influencesPerPoint = 2;
-        Model().influenceJoints = {joint1, std::nullopt, joint0, joint2};
-        Model().influenceWeights = {0.25f, 0.75f, 1.0f};
+        Model().influenceJoints = {joint1, std::nullopt, joint0, joint2,
+                                   joint2, joint1,       joint0, std::nullopt};
+        Model().influenceWeights = {0.25f, 0.75f, 1.0f, 0.0f, 0.5f, 0.5f, 1.0f, 0.0f};
     }
     const HostSkeleton* Skeleton() {
         Laid();
@@ -368,8 +380,10 @@ TEST_F(SkinningTest, InfluencesBecomeJointIndicesAndWeights) {
     const UsdGeomPrimvar indices(Attr("primvars:skel:jointIndices"));
     const UsdGeomPrimvar weights(Attr("primvars:skel:jointWeights"));
     // A null influence is joint 0; a joint listed twice in the order has its later index.
-    EXPECT_EQ(Value<VtIntArray>("primvars:skel:jointIndices"), (VtIntArray{1, 0, 3, 2}));
-    EXPECT_EQ(Value<VtFloatArray>("primvars:skel:jointWeights"), (VtFloatArray{0.25f, 0.75f, 1}));
+    EXPECT_EQ(Value<VtIntArray>("primvars:skel:jointIndices"),
+              (VtIntArray{1, 0, 3, 2, 2, 1, 3, 0}));
+    EXPECT_EQ(Value<VtFloatArray>("primvars:skel:jointWeights"),
+              (VtFloatArray{0.25f, 0.75f, 1, 0, 0.5f, 0.5f, 1, 0}));
     for (const UsdGeomPrimvar& primvar : {indices, weights}) {
         EXPECT_EQ(primvar.GetInterpolation(), "vertex");
         EXPECT_EQ(primvar.GetElementSize(), 2);
@@ -381,7 +395,7 @@ TEST_F(SkinningTest, AnUnregisteredSkeletonStillGetsThePrimvars) {
     ASSERT_TRUE(WriteLaid());
     EXPECT_FALSE(Prim().GetRelationship(TfToken("skel:skeleton")).IsAuthored());
     EXPECT_FALSE(Attr("primvars:skel:skinningMethod").IsAuthored());
-    EXPECT_EQ(Value<VtIntArray>("primvars:skel:jointIndices").size(), 4u);
+    EXPECT_EQ(Value<VtIntArray>("primvars:skel:jointIndices").size(), 8u);
 }
 
 // The rest of the mesh is written either way.
@@ -396,15 +410,98 @@ TEST_F(SkinningTest, ASkeletonWrittenAfterTheMeshLeavesOutTheSkinning) {
 
 TEST_F(SkinningTest, AnInfluenceOutsideTheSkeletonLeavesOutTheSkinning) {
     WriteSkeleton();
-    const HostNode* outside = scene->Node(stranger);
-    Laid().influenceJoints = &outside;
-    Laid().influenceJointCount = 1;
+    std::vector<const HostNode*> joints(Laid().influenceJoints,
+                                        Laid().influenceJoints + Laid().influenceJointCount);
+    joints[5] = scene->Node(stranger);
+    Laid().influenceJoints = joints.data();
     TfErrorMark mark;
     ASSERT_TRUE(WriteLaid());
     EXPECT_FALSE(mark.IsClean());
     EXPECT_FALSE(Attr("primvars:skel:jointIndices").IsAuthored());
     EXPECT_FALSE(Attr("primvars:skel:jointWeights").IsAuthored());
     EXPECT_EQ(Targets("skel:skeleton"), (std::vector<std::string>{"/Root/Rig/Skel"}));
+}
+
+// UsdSkel reads influencesPerPoint entries per point: arrays of any other length would
+// give points the influences of their neighbours, so the mesh stays unskinned instead.
+TEST_F(SkinningTest, InfluencesMustGiveEveryPointItsShare) {
+    struct Case {
+        const char* node;
+        size_t joints;
+        size_t weights;
+        int32_t perPoint;
+        bool written;
+    };
+    const Case cases[] = {
+        {"TwoEach", 8, 8, 2, true},      {"OneEach", 4, 4, 1, true},
+        {"WeightShort", 8, 7, 2, false}, {"JointsShort", 6, 8, 2, false},
+        {"BothLong", 10, 10, 2, false},  {"OneEachClaimedTwo", 4, 4, 2, false},
+        {"NoneClaimed", 8, 8, 0, false}, {"NegativeClaim", 8, 8, -2, false},
+    };
+    WriteSkeleton();
+    const HostMesh& laid = Laid();
+    std::vector<const HostNode*> joints(laid.influenceJoints,
+                                        laid.influenceJoints + laid.influenceJointCount);
+    joints.resize(10, scene->Node(joint2));
+    for (const Case& c : cases) {
+        std::vector<const HostNode*> caseJoints(joints.begin(), joints.begin() + c.joints);
+        std::vector<float> weights(c.weights, 0.5f);
+        HostMesh bent = laid;
+        bent.influenceJoints = caseJoints.data();
+        bent.influenceJointCount = static_cast<uint32_t>(caseJoints.size());
+        bent.influenceWeights = weights.data();
+        bent.influenceWeightCount = static_cast<uint32_t>(weights.size());
+        bent.influencesPerPoint = c.perPoint;
+        const SdfPath nodePath = SdfPath("/Root").AppendChild(TfToken(c.node));
+        UsdGeomXform::Define(writer.stage, nodePath);
+        TfErrorMark mark;
+        ASSERT_TRUE(WriteMesh(writer, &bent, nodePath)) << c.node;
+        const UsdPrim prim = writer.stage->GetPrimAtPath(nodePath.AppendChild(TfToken("Body")));
+        for (const char* name : {"primvars:skel:jointIndices", "primvars:skel:jointWeights"}) {
+            EXPECT_EQ(prim.GetAttribute(TfToken(name)).HasAuthoredValue(), c.written)
+                << c.node << " " << name;
+        }
+        EXPECT_EQ(mark.IsClean(), c.written) << c.node;
+        // Still bound, so blend shapes keep their skeleton.
+        EXPECT_TRUE(prim.GetRelationship(TfToken("skel:skeleton")).HasAuthoredTargets()) << c.node;
+    }
+}
+
+// A trailing partial face is dropped, and with it every face-varying entry past the whole
+// triangles: normal indices, UV indices, and the pairs of a UV set without indices.
+TEST_F(MeshWriterTest, FaceVaryingArraysAreCutWithAPartialFace) {
+    struct Case {
+        const char* node;
+        std::vector<int32_t> faceVertexIndices;
+        size_t faceVertices;
+    };
+    const Case cases[] = {
+        {"Partial", {0, 1, 2, 2, 1}, 3},
+        {"Whole", {0, 1, 2, 2, 1, 3}, 6},
+    };
+    for (const Case& c : cases) {
+        Model().faceVertexIndices = c.faceVertexIndices;
+        Model().normals = {{0, 0, 1}, {0, 1, 0}};
+        Model().normalIndices = {0, 0, 0, 1, 1, 1};
+        Model().uvSets = {{{{0, 0}, {1, 0}}, {0, 1, 0, 1, 0, 1}},
+                          {{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}, {0.5f, 0}}, {}}};
+        const UsdPrim prim = WriteBelow(c.node);
+        VtIntArray faceVertexIndices;
+        prim.GetAttribute(TfToken("faceVertexIndices")).Get(&faceVertexIndices);
+        EXPECT_EQ(faceVertexIndices.size(), c.faceVertices) << c.node;
+        for (const char* name : {"primvars:normals", "primvars:st0"}) {
+            VtIntArray indices;
+            EXPECT_TRUE(UsdGeomPrimvar(prim.GetAttribute(TfToken(name))).GetIndices(&indices));
+            EXPECT_EQ(indices.size(), c.faceVertices) << c.node << " " << name;
+        }
+        VtVec2fArray unindexed;
+        prim.GetAttribute(TfToken("primvars:st1")).Get(&unindexed);
+        EXPECT_EQ(unindexed.size(), c.faceVertices) << c.node;
+        // Indexed values are looked up, not laid per face vertex: they stay whole.
+        VtVec2fArray indexedValues;
+        prim.GetAttribute(TfToken("primvars:st0")).Get(&indexedValues);
+        EXPECT_EQ(indexedValues.size(), 2u) << c.node;
+    }
 }
 
 TEST_F(MeshWriterTest, BlendShapeTargetsAreNamedChildrenInOrder) {
@@ -436,7 +533,10 @@ TEST_F(MeshWriterTest, ATargetNamedLikeASubsetGetsANameOfItsOwn) {
     ASSERT_TRUE(Write());
     EXPECT_EQ(Prim("/Smile").GetTypeName(), "GeomSubset");
     EXPECT_EQ(Prim("/Smile_0").GetTypeName(), "BlendShape");
-    EXPECT_EQ(Value<VtTokenArray>("skel:blendShapes"), (VtTokenArray{TfToken("Smile_0")}));
+    EXPECT_EQ(Targets("skel:blendShapeTargets"),
+              (std::vector<std::string>{kMeshPath + "/Smile_0"}));
+    // The weight tracks' name need not be the prim's: it is the target's own.
+    EXPECT_EQ(Value<VtTokenArray>("skel:blendShapes"), (VtTokenArray{TfToken("Smile")}));
 }
 
 TEST_F(MeshWriterTest, NullArraysWithCountsReadAsEmpty) {

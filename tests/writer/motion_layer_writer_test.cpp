@@ -271,6 +271,52 @@ TEST_F(MotionLayerTest, BlendShapeWeightsFollowTheFirstFramesTargets) {
     EXPECT_EQ(weights[2].second, json::parse("[0, 0, 0]"));
 }
 
+// The skeleton's node comes first, so its motion names the targets before the mesh is
+// written: both sides still give each target one name, so every weight track finds it.
+TEST_F(MotionLayerTest, AnimationAndMeshNameEachTargetAlike) {
+    builder.AddMaterial("Red", HostMaterialKind{0});
+    builder.AddMaterial("Blue", HostMaterialKind{0});
+    const hostscene::MeshId mesh = builder.AddMesh(builder.AddNode(hero, "Face"), "FaceMesh");
+    hostscene::MeshModel& model = builder.Mesh(mesh);
+    model.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    model.faceVertexIndices = {0, 1, 2, 2, 1, 3};
+    model.materialIndices = {0, 1};
+    model.faceMaterials = {0, 1};  // a subset "Red" below the mesh
+    model.skeleton = skel;
+    const BlendShapeRef smile = builder.AddBlendShape(mesh, "Smile");
+    const BlendShapeRef smile2 = builder.AddBlendShape(mesh, "Smile");
+    const BlendShapeRef red = builder.AddBlendShape(mesh, "Red");
+    for (const BlendShapeRef target : {smile, smile2, red}) {
+        builder.BlendShape(target).offsets = {{0, 0, 1}};
+        builder.BlendShape(target).pointIndices = {3};
+    }
+    builder.AddMotion(skel, "Face").blendShapeFrames = {
+        {0, {{red, 0.3f}, {smile2, 0.2f}, {smile, 0.1f}}}};
+    const std::string path = OutputPath("char.usda");
+    ASSERT_EQ(Export(BuildScene(), path), 0u);
+
+    SKIP_WITHOUT_USD_CHECK();
+    const json stage = ReadBack(path, /*flatten=*/true);
+    json meshPrim;
+    json animation;
+    for (const json& prim : stage["prims"]) {
+        if (prim.value("type", "") == "Mesh") meshPrim = prim;
+        if (prim.value("type", "") == "SkelAnimation") animation = prim;
+    }
+    ASSERT_TRUE(meshPrim.is_object());
+    ASSERT_TRUE(animation.is_object());
+    const std::string meshPath = meshPrim["path"];
+    // Target prims keep names unique among the mesh's children.
+    EXPECT_EQ(PropertyOf(meshPrim, "skel:blendShapeTargets")["targets"],
+              json({meshPath + "/Smile", meshPath + "/Smile_0", meshPath + "/Red_0"}));
+    // The motion names the targets first, in its own order (Red, the second Smile, the
+    // first); the mesh then gives each target the name the motion gave it.
+    const json meshTokens = PropertyOf(meshPrim, "skel:blendShapes")["default"];
+    EXPECT_EQ(meshTokens, json::parse(R"(["Smile_0", "Smile", "Red"])"));
+    EXPECT_EQ(PropertyOf(animation, "blendShapes")["default"],
+              json({meshTokens[2], meshTokens[1], meshTokens[0]}));
+}
+
 TEST_F(MotionLayerTest, TheSampleCharacterComposesBothMotions) {
     const hostscene::OwnedScene scene = hostscene::BuildSampleScene();
     const std::string path = OutputPath("sample.usda");

@@ -157,10 +157,33 @@ TEST_F(NodeTreeTest, ASkeletonRootsPivotGoesOnTheSkelRootOnly) {
 
 TEST_F(NodeTreeTest, ASkeletonRootCarryingALightIsTheLightAlone) {
     const NodeId hero = builder.AddNode(root, "Hero", HostObjectKind::SkeletonRoot);
+    builder.Node(hero).transform.translation[0] = 3;
+    builder.Node(hero).pivot = {0, 0, 5};
     builder.AddLight(hero, "Sun");
+    builder.AddNode(hero, "Arm");
+    // The node's own name stays reserved although no prim is made there.
+    builder.AddNode(root, "Hero");
     const auto writer = Write();
-    EXPECT_EQ(TypeAt(*writer, "/Root/Hero"), "<none>");
-    EXPECT_EQ(TypeAt(*writer, "/Root/Sun/Hero"), "<none>");
+
+    // The light takes the node's place, with its transform and its children...
+    EXPECT_EQ(TypeAt(*writer, "/Root/Sun"), "SphereLight");
+    EXPECT_EQ(Ops(*writer, "/Root/Sun"), kStandardOps);
+    GfVec3d translate;
+    ASSERT_TRUE(writer->stage->GetPrimAtPath(SdfPath("/Root/Sun"))
+                    .GetAttribute(TfToken("xformOp:translate"))
+                    .Get(&translate));
+    EXPECT_EQ(translate, GfVec3d(3, 0, 0));
+    EXPECT_EQ(Children(*writer, "/Root/Sun"), std::vector<std::string>{"Arm"});
+    EXPECT_EQ(TypeAt(*writer, "/Root/Sun/Arm"), "Xform");
+    // ... and nothing of a skeleton root is written: no SkelRoot, no inner Xform, no skel
+    // binding, no pivot.
+    EXPECT_EQ(Children(*writer, "/Root"), (std::vector<std::string>{"Sun", "Hero_0"}));
+    EXPECT_EQ(TypeAt(*writer, "/Root/Hero_0"), "Xform");
+    std::string text;
+    ASSERT_TRUE(writer->stage->GetRootLayer()->ExportToString(&text));
+    for (const char* absent : {"SkelRoot", "SkelBindingAPI", "pivot"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    ExpectUsdReads(OutputPath("tree.usda"));
 }
 
 TEST_F(NodeTreeTest, TheEndFrameRisesToTheLargestKeyFrame) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,13 @@ TEST(PrimPathRegistryTest, NumbersCollidingNamesByTries) {
         {{"Body", "Body", "Body_0"}, {"/Root/Body", "/Root/Body_0", "/Root/Body_0_0"}},
         {{"Arm.L", "Arm L"}, {"/Root/Arm_L", "/Root/Arm_L_0"}},
         {{"1st", ""}, {"/Root/_st", "/Root/_"}},
+        // A suffix taken by a name of its own is passed over, also after earlier searches.
+        {{"Body_1", "Body", "Body", "Body", "Body"},
+         {"/Root/Body_1", "/Root/Body", "/Root/Body_0", "/Root/Body_2", "/Root/Body_3"}},
+        {{"Body", "Body", "Body_2", "Body", "Body"},
+         {"/Root/Body", "/Root/Body_0", "/Root/Body_2", "/Root/Body_1", "/Root/Body_3"}},
+        {{"Body", "Body", "Body_0", "Body_0", "Body"},
+         {"/Root/Body", "/Root/Body_0", "/Root/Body_0_0", "/Root/Body_0_1", "/Root/Body_1"}},
     };
     for (const Case& c : cases) {
         PrimPathRegistry registry;
@@ -86,6 +96,41 @@ TEST(PrimPathRegistryTest, NumbersCollidingNamesByTries) {
         for (size_t i = 0; i < c.names.size(); ++i) {
             EXPECT_EQ(Register(registry, records.Add(c.names[i]), "/Root").GetString(), c.paths[i]);
         }
+    }
+}
+
+// The rule spelled out the slow way: every search counts from 0 again.
+std::string FirstFreeByTries(const std::set<std::string>& taken, const std::string& path) {
+    if (taken.count(path) == 0) return path;
+    for (unsigned i = 0;; ++i) {
+        const std::string candidate = path + "_" + std::to_string(i);
+        if (taken.count(candidate) == 0) return candidate;
+    }
+}
+
+// Names from a small pool, suffixed ones among them, below two parents, with paths marked
+// used in between: the registry hands out exactly what the plain rule gives.
+TEST(PrimPathRegistryTest, RemembersSearchesWithoutChangingTheResults) {
+    const char* const names[] = {"Body", "Body", "Body", "Body_0", "Body_1", "Body_0_0", "Arm"};
+    const char* const parents[] = {"/Root", "/Root/Body"};
+    PrimPathRegistry registry;
+    NamedRecords records;
+    std::set<std::string> taken{"/"};
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        const std::string parent = parents[random() % 2];
+        const char* name = names[random() % std::size(names)];
+        if (random() % 5 == 0) {
+            // A fixed prim the writers name themselves, somewhere down the suffix chain.
+            const std::string marked = parent + "/" + name + "_" + std::to_string(random() % 40);
+            registry.MarkUsed(SdfPath(marked));
+            taken.insert(marked);
+            continue;
+        }
+        const std::string expected = FirstFreeByTries(taken, parent + "/" + name);
+        ASSERT_EQ(Register(registry, records.Add(name), parent.c_str()).GetString(), expected)
+            << "step " << step;
+        taken.insert(expected);
     }
 }
 

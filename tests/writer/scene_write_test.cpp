@@ -66,7 +66,7 @@ TEST_F(SceneWriteTest, StepsReachTheFileInOrder) {
           "def Camera \"Camera_TQ_Default\""}) {
         EXPECT_TRUE(Contains(written, part)) << part << "\n" << written;
     }
-    if (test_support::UsdCheckMissingReason().empty()) {
+    if (test_support::UsdCheckAvailable()) {
         const test_support::UsdCheckResult real = test_support::RunUsdCheck(path, {"--strict"});
         ASSERT_EQ(real.status, 0) << real.errors;
         EXPECT_TRUE(Contains(real.output, "int \"rtx:pathtracing:totalSpp\" = 256")) << real.output;
@@ -165,6 +165,44 @@ TEST_F(SceneWriteTest, RootNodeNamesRootPrimDefaultPrimAndLooks) {
         EXPECT_EQ(writer->context.materialPaths.size(), 2u);
         EXPECT_EQ(writer->context.materialPathStrings.size(), 2u);
         EXPECT_EQ(BoundCamera(*writer), c.boundCamera);
+    }
+}
+
+// The default prim is the root-level prim the root node became: its Xform, its skeleton
+// root, or the light written in its place under the light's own (unique) name.
+TEST_F(SceneWriteTest, DefaultPrimNamesTheRootLevelPrimWritten) {
+    struct Case {
+        const char* nodeName;
+        HostObjectKind nodeKind;
+        HostObjectKind attachedKind;  // kPlainNode: nothing attached
+        const char* attachedName;
+        const char* defaultPrim;
+    };
+    const HostObjectKind plain = hostscene::kPlainNode;
+    const HostObjectKind skelRoot = HostObjectKind::SkeletonRoot;
+    const Case cases[] = {
+        {"Root", plain, plain, nullptr, "Root"},
+        {"Hero", skelRoot, plain, nullptr, "Hero"},
+        {"Rig", plain, HostObjectKind::Light, "Lamp", "Lamp"},
+        {"Key", plain, HostObjectKind::Light, "Key", "Key_0"},
+        {"Hero", skelRoot, HostObjectKind::Light, "Lamp", "Lamp"},
+        {"Sky", plain, HostObjectKind::DomeLight, "Sky", "DomeLight"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        builder = hostscene::SceneBuilder();
+        const hostscene::NodeId root = builder.AddRoot(c.nodeName, c.nodeKind);
+        if (c.attachedKind != plain) builder.AddLight(root, c.attachedName, c.attachedKind);
+        const std::string path = OutputPath("default" + std::to_string(index++) + ".usda");
+        int32_t status = kStatusFailure;
+        const auto writer = WriteStage(BuildScene(), path, &status);
+        ASSERT_EQ(status, kStatusSuccess) << c.nodeName;
+        EXPECT_EQ(writer->stage->GetRootLayer()->GetDefaultPrim(), TfToken(c.defaultPrim))
+            << c.nodeName << " carrying " << (c.attachedName ? c.attachedName : "nothing");
+        EXPECT_TRUE(writer->stage->GetDefaultPrim().IsValid()) << c.defaultPrim;
+        if (c.attachedKind == HostObjectKind::Light && c.nodeKind == skelRoot) {
+            ExpectUsdReads(path);
+        }
     }
 }
 

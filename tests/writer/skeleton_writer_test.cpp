@@ -66,6 +66,20 @@ TEST_F(SkeletonWriterTest, JointsArePathsOfTheHostTreeInWalkOrder) {
     EXPECT_EQ(joints["default"].get<std::vector<std::string>>(), expectedPaths);
 }
 
+// Many twins and a suffixed sibling named before them: the suffix is passed over, and the
+// twins after it keep counting where the search ended.
+TEST_F(SkeletonWriterTest, TwinJointsPassOverSuffixesTakenBeforeThem) {
+    const NodeId top = Joint(std::nullopt, "Root");
+    for (const char* name : {"A_1", "A", "A", "A", "A"}) Joint(top, name);
+    const hostscene::OwnedScene scene = BuildScene();
+    const auto writer = Write(scene);
+    std::vector<std::string> written;
+    for (const TfToken& token : Value<VtArray<TfToken>>(Skeleton(*writer).GetJointsAttr()))
+        written.push_back(token.GetString());
+    EXPECT_EQ(written, (std::vector<std::string>{"Root", "Root/A_1", "Root/A", "Root/A_0",
+                                                 "Root/A_2", "Root/A_3"}));
+}
+
 // Row-vector matrices: the 3x3 block is rotation times scale, row 3 the translation.
 constexpr Matrix4 kQuarterTurnZ = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -125,6 +139,33 @@ TEST_F(SkeletonWriterTest, RestTransformsFoldTheUniformScaleIntoTheScale) {
     const auto rests = Value<VtArray<GfMatrix4d>>(Skeleton(*writer).GetRestTransformsAttr());
     ASSERT_EQ(rests.size(), 1u);
     const GfMatrix4d expected(GfMatrix4f(Scaled(kQuarterTurnZ, 2, 4, 6, 7, 8, 9).data()));
+    EXPECT_TRUE(gftest::MatrixNear(rests[0], expected, 1e-6));
+}
+
+// The scale acts along the axes of the scale orientation, before the rotation: a scale
+// (1, 2, 3) oriented 45 degrees about Z, then a quarter turn about X. Reading the
+// orientation inverted flips the signs of the 0.5 terms; leaving it out gives no 0.5 at
+// all; rotating before scaling moves them to other cells.
+TEST_F(SkeletonWriterTest, RestTransformsScaleAlongTheScaleOrientation) {
+    const NodeId top = Joint(std::nullopt, "Top");
+    HostTransform& rest = builder.Node(top).transform;
+    rest.scale[1] = 2;
+    rest.scale[2] = 3;
+    rest.scaleOrientation[2] = 0.38268343f;  // sin 22.5 degrees
+    rest.scaleOrientation[3] = 0.92387953f;  // cos 22.5 degrees
+    rest.rotation[0] = 0.70710677f;
+    rest.rotation[3] = 0.70710677f;
+    rest.translation[0] = 1;
+    rest.translation[1] = 2;
+    rest.translation[2] = 3;
+    const auto writer = Write(BuildScene());
+    const auto rests = Value<VtArray<GfMatrix4d>>(Skeleton(*writer).GetRestTransformsAttr());
+    ASSERT_EQ(rests.size(), 1u);
+    // Row vectors: the rows are the images of x, y and z, then the translation.
+    const GfMatrix4d expected(1.5, 0, -0.5, 0,  //
+                              -0.5, 0, 1.5, 0,  //
+                              0, -3, 0, 0,      //
+                              1, 2, 3, 1);
     EXPECT_TRUE(gftest::MatrixNear(rests[0], expected, 1e-6));
 }
 

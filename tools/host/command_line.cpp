@@ -6,13 +6,15 @@
 
 const char* const kUsage =
     "usage: usd_host COMMAND ...\n"
-    "  export OUT [options]    ExportUSD to a local file\n"
+    "  export OUT [options]    ExportUSD to a local file (.usd, .usda or .usdc)\n"
+    "  export-layered OUT [options]  the layered form (components over sub-layers)\n"
     "  upload URL [options]    UploadUSD to an Omniverse URL\n"
     "  copy SRC DST            OmniCopy\n"
     "  mkdir URL               OmniCreateFolder\n"
     "  write URL FILE          OmniWriteFile with the bytes of FILE\n"
     "  dump-sample FILE.json   write the built-in sample scene as JSON\n"
-    "options of export and upload:\n"
+    "  -h, --help              print this text\n"
+    "options of export, export-layered and upload:\n"
     "  --scene FILE.json       the scene to export (default: the built-in sample)\n"
     "  --material-mode N       0 Pbr, 1 Character, 2 OmniSurface, 3 CharacterPbr, 4 "
     "PreviewSurface\n"
@@ -32,8 +34,8 @@ struct CommandShape {
 };
 
 constexpr CommandShape kCommands[] = {
-    {"export", 1, true}, {"upload", 1, true}, {"copy", 2, false},
-    {"mkdir", 1, false}, {"write", 2, false}, {"dump-sample", 1, false},
+    {"export", 1, true}, {"export-layered", 1, true}, {"upload", 1, true},       {"copy", 2, false},
+    {"mkdir", 1, false}, {"write", 2, false},         {"dump-sample", 1, false},
 };
 
 bool ParseNumber(const std::string& text, uint32_t& value) {

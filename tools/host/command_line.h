@@ -8,7 +8,7 @@
 
 // The program's command line: one command and its arguments.
 struct CommandLine {
-    std::string command;                 // export, upload, copy, mkdir, write, dump-sample
+    std::string command;  // export, export-layered, upload, copy, mkdir, write, dump-sample
     std::vector<std::string> arguments;  // the command's positional arguments
     std::optional<std::string> scenePath;
     HostExportOptions options{};

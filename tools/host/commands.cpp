@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,17 +15,57 @@
 
 namespace {
 
-void PrintStatus(const char* function, uint32_t status) {
-    std::printf("%s: 0x%08X\n", function, status);
+struct StatusMeaning {
+    uint32_t status;
+    const char* meaning;
+};
+
+constexpr StatusMeaning kStatusMeanings[] = {
+    {0x00000000u, "succeeded"},
+    {0x00000001u, "no root node"},
+    {0x80000000u, "failed"},
+};
+
+const char* MeaningOf(uint32_t status) {
+    for (const StatusMeaning& known : kStatusMeanings) {
+        if (known.status == status) {
+            return known.meaning;
+        }
+    }
+    return "unknown status";
+}
+
+// The extensions the exporter writes a root layer to; it compares them exactly.
+constexpr const char* kAcceptedExtensions[] = {".usd", ".usda", ".usdc"};
+
+bool HasAcceptedExtension(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    for (const char* accepted : kAcceptedExtensions) {
+        if (extension == accepted) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PrintResult(const char* function, bool result) {
     std::printf("%s: %s\n", function, result ? "true" : "false");
 }
 
+// OmniWriteFile hands the buffer to the client, which releases it with this.
+void ReleaseBuffer(void* buffer) { std::free(buffer); }
+
+}  // namespace
+
 std::optional<hostscene::OwnedScene> LoadScene(const CommandLine& line) {
     if (!line.scenePath) {
         return hostscene::BuildSampleScene();
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*line.scenePath, ignored)) {
+        std::fprintf(stderr, "usd_host: %s is a folder; --scene takes a scene file (.json)\n",
+                     line.scenePath->c_str());
+        return std::nullopt;
     }
     hostscene::SceneReadResult read = hostscene::ReadSceneFile(*line.scenePath);
     if (!read.scene) {
@@ -33,10 +74,9 @@ std::optional<hostscene::OwnedScene> LoadScene(const CommandLine& line) {
     return std::move(read.scene);
 }
 
-// OmniWriteFile hands the buffer to the client, which releases it with this.
-void ReleaseBuffer(void* buffer) { std::free(buffer); }
-
-}  // namespace
+void PrintStatus(const char* function, uint32_t status) {
+    std::printf("%s: 0x%08X (%s)\n", function, status, MeaningOf(status));
+}
 
 int RunExport(const ExporterPlugin& plugin, const CommandLine& line) {
     std::optional<hostscene::OwnedScene> scene = LoadScene(line);
@@ -45,8 +85,13 @@ int RunExport(const ExporterPlugin& plugin, const CommandLine& line) {
     }
     bool upload = line.command == "upload";
     auto function = upload ? plugin.uploadUsd : plugin.exportUsd;
-    uint32_t status = function(line.arguments[0].c_str(), scene->Scene(), &line.options);
+    const std::string& path = line.arguments[0];
+    uint32_t status = function(path.c_str(), scene->Scene(), &line.options);
     PrintStatus(upload ? "UploadUSD" : "ExportUSD", status);
+    if (status != 0 && !HasAcceptedExtension(path)) {
+        std::fprintf(stderr, "usd_host: %s: the file name must end in .usd, .usda or .usdc\n",
+                     path.c_str());
+    }
     return status == 0 ? kExitSuccess : kExitCallFailed;
 }
 

@@ -28,4 +28,14 @@ bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, std::string* o
                                            : SdfWriteCrateLayer(layer, out, error);
 }
 
+bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, SdfByteSink& out,
+                   std::string* error) {
+    if (kind == SdfFileFormatKind::Text) return SdfWriteTextLayer(layer, out, error);
+    std::string bytes;
+    if (!SdfWriteCrateLayer(layer, &bytes, error)) return false;
+    if (out.Write(bytes.data(), bytes.size())) return true;
+    if (error) *error = "cannot write the crate layer";
+    return false;
+}
+
 }  // namespace usdcore

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "usd/sdf/byte_sink.h"
+
 namespace usdcore {
 
 class SdfLayer;
@@ -17,6 +19,13 @@ bool SdfFileFormatForPath(const std::string& path, SdfFileFormatKind* kind);
 bool SdfWriteTextLayer(const SdfLayer& layer, std::string* out, std::string* error);
 bool SdfWriteCrateLayer(const SdfLayer& layer, std::string* out, std::string* error);
 bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, std::string* out,
+                   std::string* error);
+
+// The same handed to `out` in file order: text as it is made, a piece of about a megabyte at
+// a time, so that the whole text is never held; a crate file whole. On failure `out` may
+// have taken part of the file.
+bool SdfWriteTextLayer(const SdfLayer& layer, SdfByteSink& out, std::string* error);
+bool SdfWriteLayer(const SdfLayer& layer, SdfFileFormatKind kind, SdfByteSink& out,
                    std::string* error);
 
 }  // namespace usdcore

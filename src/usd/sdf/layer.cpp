@@ -31,6 +31,17 @@ void AppendToTokenField(SdfSpec& spec, const TfToken& key, const TfToken& name) 
     spec.SetField(key, VtValue(TfTokenVector{name}));
 }
 
+// The layer written in `format` straight into the atomic write of `identifier`.
+bool WriteFile(const SdfLayer& layer, SdfLayerStorage& storage, const std::string& identifier,
+               SdfFileFormatKind format, std::string* error) {
+    return storage.WriteAtomicallyFrom(
+        identifier,
+        [&](SdfByteSink& sink, std::string* why) {
+            return SdfWriteLayer(layer, format, sink, why);
+        },
+        error);
+}
+
 bool CanOwnProperties(const SdfSpec& spec) {
     return spec.GetType() == SdfSpecType::Prim || spec.GetType() == SdfSpecType::Variant;
 }
@@ -52,7 +63,19 @@ SdfLayer::~SdfLayer() {
     if (it != registry.layers.end() && it->second.second == this) registry.layers.erase(it);
 }
 
-SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* error) {
+SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* error,
+                                   bool* writeFailed) {
+    if (writeFailed) *writeFailed = false;
+    SdfLayerRefPtr layer = New(location, error);
+    // USD writes the new, empty layer at once, so an unwritable place fails here.
+    if (layer && !layer->Save(/*force=*/true, error)) {
+        if (writeFailed) *writeFailed = true;
+        return nullptr;
+    }
+    return layer;
+}
+
+SdfLayerRefPtr SdfLayer::New(const std::string& location, std::string* error) {
     if (location.empty() || location.rfind("anon:", 0) == 0 ||
         location.find(":SDF_FORMAT_ARGS:") != std::string::npos) {
         SetError(error, "Cannot create a layer with identifier '" + location + "'");
@@ -82,11 +105,6 @@ SdfLayerRefPtr SdfLayer::CreateNew(const std::string& location, std::string* err
         return nullptr;
     }
     SdfLayerRefPtr layer(new SdfLayer(identifier, format, storage));
-    // USD writes the new, empty layer at once, so an unwritable place fails here.
-    if (!layer->Save(/*force=*/true, error)) {
-        layer->storage_ = nullptr;  // never registered: keep the destructor off the registry
-        return nullptr;
-    }
     registry.layers[identifier] = {layer, layer.get()};
     return layer;
 }
@@ -113,9 +131,7 @@ bool SdfLayer::Save(bool force, std::string* error) {
         return false;
     }
     if (!force && !dirty_ && storage_->Exists(identifier_)) return true;
-    std::string bytes;
-    if (!SdfWriteLayer(*this, format_, &bytes, error)) return false;
-    if (!storage_->WriteAtomically(identifier_, bytes, error)) return false;
+    if (!WriteFile(*this, *storage_, identifier_, format_, error)) return false;
     dirty_ = false;
     return true;
 }
@@ -131,9 +147,7 @@ bool SdfLayer::Export(const std::string& location, std::string* error) const {
         SetError(error, "No storage serves '" + location + "'");
         return false;
     }
-    std::string bytes;
-    if (!SdfWriteLayer(*this, format, &bytes, error)) return false;
-    return storage->WriteAtomically(storage->MakeIdentifier(location), bytes, error);
+    return WriteFile(*this, *storage, storage->MakeIdentifier(location), format, error);
 }
 
 bool SdfLayer::ExportToString(std::string* out, std::string* error) const {

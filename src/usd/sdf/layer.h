@@ -22,8 +22,13 @@ using SdfLayerHandle = std::shared_ptr<SdfLayer>;
 class SdfLayer {
   public:
     // Fails (null, *error set) for an unknown extension, a location no storage serves, an
-    // identifier already held by a live layer, or when the empty layer cannot be written.
-    static SdfLayerRefPtr CreateNew(const std::string& location, std::string* error = nullptr);
+    // identifier already held by a live layer, or when the empty layer cannot be written;
+    // *writeFailed tells the last, a fault of the file system rather than of the request.
+    static SdfLayerRefPtr CreateNew(const std::string& location, std::string* error = nullptr,
+                                    bool* writeFailed = nullptr);
+    // The same layer without writing it: the file at `location`, if any, stays as it is
+    // until the first Save. Fails as CreateNew does, except that nothing is written.
+    static SdfLayerRefPtr New(const std::string& location, std::string* error = nullptr);
     // An in-memory layer that is never saved; its format is text unless told otherwise.
     static SdfLayerRefPtr CreateAnonymous(const std::string& tag = "",
                                           SdfFileFormatKind kind = SdfFileFormatKind::Text);

@@ -1,11 +1,11 @@
 #include "usd/sdf/storage.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -15,6 +15,46 @@ namespace usdcore {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A new file written through its descriptor: the callers hand over large pieces, so no
+// buffer of its own. After the first failed write it takes nothing more.
+class FileByteSink final : public SdfByteSink {
+  public:
+    explicit FileByteSink(const fs::path& path)
+        : fd_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {}
+    ~FileByteSink() override { Close(); }
+    FileByteSink(const FileByteSink&) = delete;
+    FileByteSink& operator=(const FileByteSink&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    bool Write(const char* data, size_t size) override {
+        while (ok_ && size > 0) {
+            const ssize_t written = write(fd_, data, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                ok_ = false;
+                break;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
+        }
+        return ok_;
+    }
+
+    // True when every byte reached the file.
+    bool Close() {
+        if (fd_ >= 0) {
+            if (close(fd_) != 0) ok_ = false;
+            fd_ = -1;
+        }
+        return ok_;
+    }
+
+  private:
+    int fd_;
+    bool ok_ = fd_ >= 0;
+};
 
 class LocalFileStorage final : public SdfLayerStorage {
 public:
@@ -34,6 +74,16 @@ public:
 
     bool WriteAtomically(const std::string& identifier, const std::string& bytes,
                          std::string* error) override {
+        return WriteAtomicallyFrom(
+            identifier,
+            [&](SdfByteSink& sink, std::string*) { return sink.Write(bytes.data(), bytes.size()); },
+            error);
+    }
+
+    // The bytes go straight into a temporary file beside the target, which replaces the
+    // target only once every byte is written.
+    bool WriteAtomicallyFrom(const std::string& identifier, const SdfFileProducer& produce,
+                             std::string* error) override {
         static std::atomic<unsigned> counter{0};
         const fs::path target(identifier);
         std::error_code ec;
@@ -44,16 +94,17 @@ public:
         const fs::path temp = target.parent_path() /
                               ("." + target.filename().string() + ".tmp" +
                                std::to_string(getpid()) + "_" + std::to_string(counter++));
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            if (!out) return Fail(error, "Cannot write '" + identifier + "'");
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) {
-                out.close();
-                fs::remove(temp, ec);
-                return Fail(error, "Cannot write '" + identifier + "' (disk full?)");
-            }
+        FileByteSink file(temp);
+        if (!file.IsOpen()) return Fail(error, "Cannot write '" + identifier + "'");
+        std::string produceError;
+        const bool produced = produce(file, &produceError);
+        const bool written = file.Close();
+        if (!produced || !written) {
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            // A failed write stops the producer too; the write is then the cause.
+            if (!written) return Fail(error, "Cannot write '" + identifier + "' (disk full?)");
+            return Fail(error, std::move(produceError));
         }
         fs::rename(temp, target, ec);
         if (ec) {
@@ -102,6 +153,14 @@ bool SplitScheme(const std::string& location, std::string* scheme) {
 }
 
 }  // namespace
+
+bool SdfLayerStorage::WriteAtomicallyFrom(const std::string& identifier,
+                                          const SdfFileProducer& produce, std::string* error) {
+    std::string bytes;
+    SdfStringByteSink sink(bytes);
+    if (!produce(sink, error)) return false;
+    return WriteAtomically(identifier, bytes, error);
+}
 
 void SdfRegisterLayerStorage(const std::string& scheme, const std::string& pluginName,
                              std::shared_ptr<SdfLayerStorage> storage) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "usd/sdf/byte_sink.h"
+
 namespace usdcore {
 
 // Where layer files live. Local files are built in; other URL schemes (the Omniverse
@@ -21,6 +23,11 @@ public:
     // sets *error.
     virtual bool WriteAtomically(const std::string& identifier, const std::string& bytes,
                                  std::string* error) = 0;
+    // The same for a file that `produce` hands over in pieces; when `produce` fails, nothing
+    // is replaced and its error stands. A storage that takes files only whole collects the
+    // pieces first, as this default does.
+    virtual bool WriteAtomicallyFrom(const std::string& identifier, const SdfFileProducer& produce,
+                                     std::string* error);
 };
 
 // Registers `storage` for URLs of `scheme` ("omniverse://host/path"); it serves them only

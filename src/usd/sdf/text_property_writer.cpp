@@ -29,7 +29,7 @@ const VtValue* AuthoredField(const SdfSpec& spec, const TfToken& key) {
 class AttributeWriter {
   public:
     AttributeWriter(SdfTextSink& sink, const SdfPath& path, const SdfSpec& spec, int indent)
-        : sink_(sink), path_(path), spec_(spec), indent_(indent), name_(path.GetNameToken()) {}
+        : sink_(sink), spec_(spec), indent_(indent), name_(path.GetNameToken()) {}
 
     bool Write() {
         const SdfFieldKeysType& keys = SdfFieldKeys();
@@ -98,6 +98,7 @@ class AttributeWriter {
             sink_.text += ": ";
             if (!AppendValue(sample)) return false;
             sink_.text += ",\n";
+            if (!sink_.Spill()) return false;
         }
         sink_.Indent(indent_);
         sink_.text += "}\n";
@@ -123,7 +124,6 @@ class AttributeWriter {
     }
 
     SdfTextSink& sink_;
-    const SdfPath& path_;
     const SdfSpec& spec_;
     const int indent_;
     const TfToken name_;
@@ -135,7 +135,7 @@ class AttributeWriter {
 class RelationshipWriter {
   public:
     RelationshipWriter(SdfTextSink& sink, const SdfPath& path, const SdfSpec& spec, int indent)
-        : sink_(sink), path_(path), spec_(spec), indent_(indent), name_(path.GetNameToken()) {}
+        : sink_(sink), spec_(spec), indent_(indent), name_(path.GetNameToken()) {}
 
     bool Write() {
         const SdfFieldKeysType& keys = SdfFieldKeys();
@@ -195,7 +195,6 @@ class RelationshipWriter {
     }
 
     SdfTextSink& sink_;
-    const SdfPath& path_;
     const SdfSpec& spec_;
     const int indent_;
     const TfToken name_;

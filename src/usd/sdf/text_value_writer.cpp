@@ -136,19 +136,22 @@ void AppendElement(std::string& out, const T& v) {
 }
 
 template <class T>
-void AppendArray(std::string& out, const VtArray<T>& array) {
+void AppendArray(SdfTextSink& sink, const VtArray<T>& array) {
     auto element = array.begin();
     const auto end = array.end();
     if constexpr (kIsQuoted<T>) {
+        std::string& out = sink.text;
         out.push_back('[');
         if (element != end) AppendQuoted(out, *element++);
         for (; element != end; ++element) {
             out += ", ";
             AppendQuoted(out, *element);
+            // A refused piece shows at the writers' next spill.
+            sink.Spill();
         }
         out.push_back(']');
     } else {
-        SdfTextBuffer buffer(out);
+        SdfTextBuffer buffer(sink);
         char* p = buffer.Begin(array.size() * (kTextBound<T> + 2) + 2);
         *p++ = '[';
         if (element != end) p = WriteElement(buffer.Room(p, kTextBound<T>), *element++);
@@ -238,12 +241,12 @@ bool SdfAppendTextValue(SdfTextSink& sink, const VtValue& value, int indent, Sdf
         return true;
     }
     switch (value.GetTypeId()) {
-#define USDCORE_SDF_VALUE_CASES(id, Type, name, bound)         \
-    case VtTypeId::id:                                         \
-        AppendElement(out, value.UncheckedGet<Type>());        \
-        return true;                                           \
-    case VtTypeId::id##Array:                                  \
-        AppendArray(out, value.UncheckedGet<VtArray<Type>>()); \
+#define USDCORE_SDF_VALUE_CASES(id, Type, name, bound)          \
+    case VtTypeId::id:                                          \
+        AppendElement(out, value.UncheckedGet<Type>());         \
+        return true;                                            \
+    case VtTypeId::id##Array:                                   \
+        AppendArray(sink, value.UncheckedGet<VtArray<Type>>()); \
         return true;
         USDCORE_SDF_TEXT_ELEMENT_TYPES(USDCORE_SDF_VALUE_CASES)
 #undef USDCORE_SDF_VALUE_CASES

@@ -5,6 +5,7 @@
 #include "usd/sdf/field_keys.h"
 #include "usd/sdf/file_format.h"
 #include "usd/sdf/layer.h"
+#include "usd/sdf/text_buffer.h"
 #include "usd/sdf/text_escape.h"
 #include "usd/sdf/text_list_op_writer.h"
 #include "usd/sdf/text_metadata_writer.h"
@@ -70,7 +71,7 @@ class PrimWriter {
             if (!child || child->GetType() != SdfSpecType::Prim) continue;
             if (!first || lineBefore) sink_.text += '\n';
             first = false;
-            if (!WritePrim(path, *child, indent)) return false;
+            if (!WritePrim(path, *child, indent) || !sink_.Spill()) return false;
         }
         return true;
     }
@@ -127,7 +128,9 @@ class PrimWriter {
                                     b.spec->GetType() != SdfSpecType::Attribute;
                          });
         for (const Property& property : properties)
-            if (!SdfAppendTextProperty(sink_, property.path, *property.spec, indent)) return false;
+            if (!SdfAppendTextProperty(sink_, property.path, *property.spec, indent) ||
+                !sink_.Spill())
+                return false;
 
         if (!WriteChildren(path, spec.GetPrimChildren(), indent, !properties.empty())) return false;
         return WriteVariantSets(path, spec, indent);
@@ -235,25 +238,47 @@ bool WriteLayer(SdfTextSink& sink, const SdfLayer& layer) {
     return true;
 }
 
+// `write`'s result; false with *error set when it ran out of memory or threw.
+template <class Write>
+bool CatchingFailures(std::string* error, Write&& write) {
+    try {
+        return write();
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "out of memory while writing the layer as text";
+    } catch (const std::exception& e) {
+        if (error) *error = std::string("cannot write the layer as text: ") + e.what();
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SdfWriteTextLayer(const SdfLayer& layer, std::string* out, std::string* error) {
     std::string local;
     std::string& text = out ? *out : local;
     text.clear();
-    try {
+    const bool written = CatchingFailures(error, [&] {
         text.reserve(EstimateLayerText(layer));
         SdfTextSink sink(text);
         if (WriteLayer(sink, layer)) return true;
         if (error) *error = sink.error;
-    } catch (const std::bad_alloc&) {
-        if (error) *error = "out of memory while writing the layer as text";
-    } catch (const std::exception& e) {
-        if (error) *error = std::string("cannot write the layer as text: ") + e.what();
-    }
+        return false;
+    });
+    if (written) return true;
     text.clear();
     text.shrink_to_fit();
     return false;
+}
+
+bool SdfWriteTextLayer(const SdfLayer& layer, SdfByteSink& out, std::string* error) {
+    return CatchingFailures(error, [&] {
+        std::string piece;
+        piece.reserve(SdfTextSink::kPieceSize + 2 * SdfTextBuffer::kBlock);
+        SdfTextSink sink(piece, out);
+        if (WriteLayer(sink, layer) && sink.Drain()) return true;
+        if (error) *error = sink.error;
+        return false;
+    });
 }
 
 }  // namespace usdcore

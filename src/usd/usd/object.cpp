@@ -2,6 +2,7 @@
 
 #include "usd/sdf/field_keys.h"
 #include "usd/tf/diagnostic.h"
+#include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
 #include "usd/usd/prim.h"
 #include "usd/usd/spec_access.h"
@@ -40,8 +41,9 @@ bool UsdObject::IsValid() const {
     SdfLayerRefPtr layer = GetLayer();
     if (!layer) return false;
     const SdfSpec* primSpec = UsdFindPrimSpec(*layer, primPath_);
+    if (objType_ == UsdObjType::Prim)
+        return primSpec || UsdFindPrimSpecInLayerStack(*layer, primPath_);
     if (!primSpec) return false;
-    if (objType_ == UsdObjType::Prim) return true;
     if (propPath_.IsEmpty()) return false;
     if (const SdfSpec* spec = layer->GetSpec(propPath_))
         return spec->GetType() == SpecTypeOf(objType_);

@@ -4,6 +4,7 @@
 #include "usd/sdf/shared_values.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/path_utils.h"
+#include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
 #include "usd/usd/spec_access.h"
 
@@ -24,13 +25,29 @@ UsdStage::UsdStage(PrivateTag, SdfLayerRefPtr rootLayer, SdfLayerRefPtr sessionL
 
 UsdStageRefPtr UsdStage::CreateNew(const std::string& identifier) {
     std::string error;
-    SdfLayerRefPtr rootLayer = SdfLayer::CreateNew(identifier, &error);
+    bool writeFailed = false;
+    SdfLayerRefPtr rootLayer = SdfLayer::CreateNew(identifier, &error, &writeFailed);
     if (!rootLayer) {
-        TfCodingError("Failed to create layer '" + identifier + "': " + error);
+        // A file that cannot be written is the environment's fault, not the caller's.
+        std::string message = "Failed to create layer '" + identifier + "': " + error;
+        if (writeFailed)
+            TfRuntimeError(std::move(message));
+        else
+            TfCodingError(std::move(message));
         return nullptr;
     }
     return std::make_shared<UsdStage>(PrivateTag{}, std::move(rootLayer),
                                       SdfLayer::CreateAnonymous(SessionLayerTag(identifier)));
+}
+
+UsdStageRefPtr UsdStage::Open(const SdfLayerHandle& rootLayer) {
+    if (!rootLayer) {
+        TfCodingError("Invalid root layer");
+        return nullptr;
+    }
+    return std::make_shared<UsdStage>(
+        PrivateTag{}, rootLayer,
+        SdfLayer::CreateAnonymous(SessionLayerTag(rootLayer->GetIdentifier())));
 }
 
 UsdStageRefPtr UsdStage::CreateInMemory(const std::string& tag) {
@@ -56,7 +73,8 @@ UsdPrim UsdStage::GetPseudoRoot() const {
 
 UsdPrim UsdStage::GetPrimAtPath(const SdfPath& path) const {
     if (!path.IsAbsoluteRootPath() && !path.IsPrimPath()) return UsdPrim();
-    if (!UsdFindPrimSpec(*rootLayer_, path)) return UsdPrim();
+    // Prims that only the open sub-layers hold count too (a stage that joins two layers).
+    if (!UsdFindPrimSpecInLayerStack(*rootLayer_, path)) return UsdPrim();
     return UsdPrim(std::const_pointer_cast<UsdStage>(shared_from_this()), path);
 }
 

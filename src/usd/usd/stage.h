@@ -19,6 +19,8 @@ class UsdStage : public std::enable_shared_from_this<UsdStage> {
     // Null exactly when SdfLayer::CreateNew fails (an identifier that a live layer holds,
     // an unknown extension, an unwritable place); the new file is written at once.
     static UsdStageRefPtr CreateNew(const std::string& identifier);
+    // A stage whose root layer is `rootLayer` as it is; null for a null layer.
+    static UsdStageRefPtr Open(const SdfLayerHandle& rootLayer);
     // A stage on an anonymous layer, which Save skips.
     static UsdStageRefPtr CreateInMemory(const std::string& tag = "");
 

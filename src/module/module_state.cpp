@@ -1,16 +1,16 @@
-#include "api/module_state.h"
+#include "module/module_state.h"
 
 namespace exporter {
 namespace {
 
 // Created when the library is loaded, destroyed when it is unloaded.
 std::mutex moduleMutex;
-const TfToken defaultCameraToken("Camera_TQ_Default");
+const usdcore::TfToken defaultCameraToken("Camera_TQ_Default");
 
 }  // namespace
 
 std::mutex& ModuleMutex() { return moduleMutex; }
 
-const TfToken& DefaultCameraToken() { return defaultCameraToken; }
+const usdcore::TfToken& DefaultCameraToken() { return defaultCameraToken; }
 
 }  // namespace exporter

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "usd/tf/token.h"
-#include "writer/core_names.h"
 
 namespace exporter {
 
@@ -11,6 +10,6 @@ namespace exporter {
 std::mutex& ModuleMutex();
 
 // "Camera_TQ_Default": the name of the default camera prim.
-const TfToken& DefaultCameraToken();
+const usdcore::TfToken& DefaultCameraToken();
 
 }  // namespace exporter

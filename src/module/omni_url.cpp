@@ -1,4 +1,4 @@
-#include "api/omni_url.h"
+#include "module/omni_url.h"
 
 #include <cstring>
 #include <memory>

@@ -11,12 +11,10 @@
 
 namespace exporter {
 
-// 64-bit FNV-1a of the path's text.
+// 64-bit FNV-1a of the path's text; the path keeps its own, so hashing reads no text.
 struct SdfPathStringHash {
     static uint64_t HashText(const std::string& text);
-    size_t operator()(const SdfPath& path) const {
-        return static_cast<size_t>(HashText(path.GetString()));
-    }
+    size_t operator()(const SdfPath& path) const { return static_cast<size_t>(path.GetTextHash()); }
 };
 
 using UsedPathSet = std::unordered_set<SdfPath, SdfPathStringHash>;

@@ -53,6 +53,28 @@ TEST(SdfPathStringHashTest, IsFnv1aOfThePathText) {
               static_cast<size_t>(0xaf63a24c860189feull));
 }
 
+// Paths keep the hash of their text as they are made; every kind of element, parsed or
+// appended, must hash as its whole text does.
+TEST(SdfPathStringHashTest, PathHashIsTheHashOfItsWholeText) {
+    const char* const texts[] = {
+        "/",         "/A",           "/A/B",          "/A.size",         "/A/B.primvars:st",
+        "/A{look=}", "/A{look=red}", "/A{look=red}B", "/A{look=red}B.x", "/A{v=x}{w=y}C/D",
+    };
+    for (const char* text : texts) {
+        const SdfPath path(text);
+        ASSERT_FALSE(path.IsEmpty()) << text;
+        EXPECT_EQ(SdfPathStringHash()(path), SdfPathStringHash::HashText(text)) << text;
+    }
+    const SdfPath appended = SdfPath::AbsoluteRootPath()
+                                 .AppendChild(TfToken("Root"))
+                                 .AppendVariantSelection("set", "one")
+                                 .AppendChild(TfToken("Leaf"))
+                                 .AppendProperty(TfToken("xformOp:translate"));
+    EXPECT_EQ(SdfPathStringHash()(appended),
+              SdfPathStringHash::HashText("/Root{set=one}Leaf.xformOp:translate"));
+    EXPECT_EQ(SdfPathStringHash()(SdfPath()), SdfPathStringHash::HashText(""));
+}
+
 TEST(MakeValidNameTest, MakesHostNamesIdentifiers) {
     struct Case {
         const char* name;

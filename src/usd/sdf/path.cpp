@@ -88,6 +88,15 @@ bool IsValidPathText(const std::string& text) {
     return IsNamespaced(text.substr(dot + 1));
 }
 
+uint64_t FoldFnv1a(uint64_t hash, std::string_view text) {
+    constexpr uint64_t kPrime = 0x100000001b3ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= kPrime;
+    }
+    return hash;
+}
+
 }  // namespace
 
 // The path tree's index: each element once below its parent, found by parent, name and
@@ -163,7 +172,13 @@ const SdfPath::Node* SdfPath::Intern(const Node* parent, const TfToken& name, Ki
     if (kind == Kind::Prim && parent->kind != Kind::Variant) text += '/';
     if (kind == Kind::Property) text += '.';
     text += name.GetString();
-    const Node& node = table->nodes.emplace_back(Node{parent, name, std::move(text), kind});
+    // The text goes on from the parent's, so its hash does too; a root prim's restarts.
+    const bool belowRoot = parent->kind == Kind::Root;
+    const uint64_t textHash =
+        FoldFnv1a(belowRoot ? kEmptyTextHash : parent->textHash,
+                  std::string_view(text).substr(belowRoot ? 0 : parent->text.size()));
+    const Node& node =
+        table->nodes.emplace_back(Node{parent, name, std::move(text), textHash, kind});
     table->index.Add(parent, key, &node);
     return &node;
 }
@@ -199,7 +214,8 @@ SdfPath::SdfPath(const std::string& text) {
 }
 
 const SdfPath& SdfPath::AbsoluteRootPath() {
-    static const Node* root = new Node{nullptr, TfToken(), "/", Kind::Root};
+    static const Node* root =
+        new Node{nullptr, TfToken(), "/", FoldFnv1a(kEmptyTextHash, "/"), Kind::Root};
     static const SdfPath path(root);
     return path;
 }

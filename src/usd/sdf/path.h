@@ -64,8 +64,12 @@ class SdfPath {
         return a.node_ != b.node_ && a.GetString() < b.GetString();
     }
     size_t Hash() const { return std::hash<const void*>()(node_); }
+    // The 64-bit FNV-1a of the path's text, for tables keyed by text; made once per path.
+    uint64_t GetTextHash() const { return node_ ? node_->textHash : kEmptyTextHash; }
 
   private:
+    static constexpr uint64_t kEmptyTextHash = 0xcbf29ce484222325ull;  // FNV-1a of ""
+
     // One element of the path tree with its whole text; made once and never freed, like a
     // token's text.
     enum class Kind : uint8_t { Root, Prim, Variant, Property };
@@ -73,6 +77,7 @@ class SdfPath {
         const Node* parent;  // null only for the root
         TfToken name;        // the element: "B", "outputs:rgb", "{look=red}"
         std::string text;    // the whole path
+        uint64_t textHash;   // FNV-1a of `text`
         Kind kind;
     };
     static const Node* Intern(const Node* parent, const TfToken& name, Kind kind);

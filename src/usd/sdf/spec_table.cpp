@@ -5,12 +5,19 @@
 
 namespace usdcore {
 
-// The first slot to try: path hashes are addresses, so they are mixed before taking the
-// top bits for the table's size.
+// The first slot to try. Path hashes are the addresses of path elements, which are made in
+// runs side by side, and a prim's properties are made, and later looked up, together: the
+// paths of one run get neighbouring slots, so such a walk reads a cache line or two
+// instead of one per path. The runs' addresses are mixed before taking the top bits for
+// the table's size.
 size_t SdfSpecTable::SlotOf(const SdfPath& path) const {
-    const uint64_t mixed = static_cast<uint64_t>(path.Hash()) * 0x9e3779b97f4a7c15ull;
+    constexpr int kNodeBits = 6;  // a path element takes 64 bytes,
+    constexpr int kRunBits = 3;   // and its store makes 8 in a row
+    const auto address = static_cast<uint64_t>(path.Hash());
+    const uint64_t mixed = (address >> (kNodeBits + kRunBits)) * 0x9e3779b97f4a7c15ull;
     const int bits = std::countr_zero(slots_.size());
-    return static_cast<size_t>(mixed >> (64 - bits));
+    const uint64_t inRun = (address >> kNodeBits) & ((uint64_t{1} << kRunBits) - 1);
+    return static_cast<size_t>((mixed >> (64 - bits)) + inRun) & (slots_.size() - 1);
 }
 
 const SdfSpec* SdfSpecTable::Find(const SdfPath& path) const {

@@ -23,7 +23,7 @@ class SdfSpecTable {
     SdfSpec* Find(const SdfPath& path) {
         return const_cast<SdfSpec*>(static_cast<const SdfSpecTable&>(*this).Find(path));
     }
-    // Adds the spec of a path that has none yet (and is not empty).
+    // Adds the SdfSpec of a path that has none yet (and is not empty).
     SdfSpec& Insert(const SdfPath& path, SdfSpec spec);
 
     size_t size() const { return entries_.size(); }

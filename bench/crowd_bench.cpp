@@ -25,7 +25,6 @@
 #include <string>
 #include <tuple>
 
-#include "api/exports.h"
 #include "crowd_scene.h"
 #include "export_measures.h"
 
@@ -90,16 +89,7 @@ void BM_ExportManyPrims(benchmark::State& state, Shape shape, const char* extens
     const std::filesystem::path folder = bench::MakeScratchFolder("many-prims");
     const std::string path = (folder / (std::string("scene") + extension)).string();
     const bench::ExportMemory& memory = MemoryOf(rootName, path, scene, options);
-    uint32_t status = 0;
-    for (auto _ : state) {
-        status = ExportUSD(path.c_str(), scene, &options);
-        benchmark::DoNotOptimize(status);
-    }
-    if (status != 0) {
-        state.SkipWithError("the export failed");
-        std::filesystem::remove_all(folder);
-        return;
-    }
+    if (!bench::RunTimedExports(state, path, scene, options, folder)) return;
     const auto outputBytes = static_cast<double>(bench::FolderBytes(folder));
     const double nodes = shape == Shape::Crowd ? size + 1.0 : size;
     state.SetBytesProcessed(static_cast<int64_t>(outputBytes) * state.iterations());

@@ -1,5 +1,6 @@
 #include "export_measures.h"
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -102,6 +103,19 @@ class MeasuringStageWriter final : public exporter::StageWriter {
 fs::path MakeScratchFolder(const char* prefix) {
     std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     return mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::temp_directory_path();
+}
+
+bool RunTimedExports(benchmark::State& state, const std::string& path, const HostScene* scene,
+                     const HostExportOptions& options, const fs::path& folder) {
+    uint32_t status = 0;
+    for (auto _ : state) {
+        status = ExportUSD(path.c_str(), scene, &options);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status == 0) return true;
+    state.SkipWithError("the export failed");
+    fs::remove_all(folder);
+    return false;
 }
 
 uintmax_t FolderBytes(const fs::path& folder) {

@@ -6,12 +6,21 @@
 
 #include "host/export_options.h"
 
+namespace benchmark {
+class State;
+}
+
 struct HostScene;
 
 namespace bench {
 
 // A fresh folder below the system's temporary folder; the caller removes it.
 std::filesystem::path MakeScratchFolder(const char* prefix);
+
+// Runs ExportUSD once per benchmark iteration; false, with the benchmark skipped with an
+// error and `folder` removed, when the last export failed.
+bool RunTimedExports(benchmark::State& state, const std::string& path, const HostScene* scene,
+                     const HostExportOptions& options, const std::filesystem::path& folder);
 
 // Bytes of every regular file below `folder` (0 when it does not exist).
 uintmax_t FolderBytes(const std::filesystem::path& folder);

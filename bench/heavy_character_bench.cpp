@@ -52,16 +52,7 @@ void BM_ExportHeavyCharacter(benchmark::State& state, const char* extension, uin
 
     const std::filesystem::path folder = bench::MakeScratchFolder("heavy-character");
     const std::string path = (folder / (std::string("heavy") + extension)).string();
-    uint32_t status = 0;
-    for (auto _ : state) {
-        status = ExportUSD(path.c_str(), scene, &options);
-        benchmark::DoNotOptimize(status);
-    }
-    if (status != 0) {
-        state.SkipWithError("the export failed");
-        std::filesystem::remove_all(folder);
-        return;
-    }
+    if (!bench::RunTimedExports(state, path, scene, options, folder)) return;
     const auto outputBytes = static_cast<double>(bench::FolderBytes(folder));
     state.SetBytesProcessed(static_cast<int64_t>(outputBytes) * state.iterations());
     state.counters["output_bytes"] = outputBytes;

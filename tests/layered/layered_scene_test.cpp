@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/scene/sample_scene.h"
 #include "layered/export_layered.h"
 #include "layered_fixture.h"
 #include "support/usd_check.h"
@@ -187,6 +188,44 @@ TEST_F(LayeredSceneTest, EntryRefusesWhatItCannotWriteLocally) {
         EXPECT_EQ(exporter::ExportLayered(c.path, c.scene, c.options), kFailure) << c.what;
     }
     EXPECT_TRUE(WrittenFiles().empty());
+}
+
+}  // namespace
+}  // namespace exporter::layered_test
+
+namespace exporter::layered_test {
+namespace {
+
+// The built-in sample, as the README's main command writes it in the layered form: the
+// character is a component whose skeleton the first motion drives and whose mesh is skinned
+// and shaped by it.
+TEST_F(LayeredFixture, TheSampleComposesIntoAnAnimatedSkinnedCharacter) {
+    SKIP_WITHOUT_USD_CHECK();
+    ASSERT_EQ(ExportLayered(hostscene::BuildSampleScene(), "sample.usda"), 0u);
+    const test_support::UsdCheckResult composed =
+        test_support::RunUsdCheck(File("sample.usda"), {"--strict", "--flatten"});
+    ASSERT_EQ(composed.status, 0) << composed.errors;
+    const std::string skeleton = PrimBlock(composed.output, "def Skeleton \"HeroSkeleton\"");
+    EXPECT_NE(skeleton.find("\"Hips/Spine/Chest/Neck/Head\"]"), std::string::npos) << skeleton;
+    EXPECT_NE(skeleton.find("rel skel:animationSource = </Root/Hero/HeroSkeleton/Animation>"),
+              std::string::npos)
+        << skeleton;
+    const std::string animation = PrimBlock(skeleton, "def SkelAnimation \"Animation\"");
+    EXPECT_NE(animation.find("rotations.timeSamples"), std::string::npos) << animation;
+    EXPECT_NE(animation.find("blendShapeWeights.timeSamples"), std::string::npos) << animation;
+    const std::string mesh = PrimBlock(composed.output, "def Mesh \"BodyMesh\"");
+    EXPECT_NE(mesh.find("rel skel:skeleton = </Root/Hero/HeroSkeleton>"), std::string::npos)
+        << mesh;
+    EXPECT_NE(mesh.find("primvars:skel:jointIndices"), std::string::npos);
+    const std::string targetsPrefix = "uniform token[] skel:blendShapes = [";
+    const size_t tokens = mesh.find(targetsPrefix);
+    ASSERT_NE(tokens, std::string::npos) << mesh;
+    // The mesh's targets are named as the animation's weight tracks name them.
+    const size_t start = tokens + targetsPrefix.size();
+    const std::string names = mesh.substr(start, mesh.find(']', start) - start);
+    EXPECT_NE(animation.find("uniform token[] blendShapes = [" + names + "]"), std::string::npos)
+        << names << "\n"
+        << animation;
 }
 
 }  // namespace

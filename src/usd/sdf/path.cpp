@@ -157,12 +157,13 @@ const SdfPath::Node* SdfPath::Intern(const Node* parent, const TfToken& name, Ki
     std::lock_guard<std::mutex> lock(table->mutex);
     if (const void* found = table->index.Find(parent, key)) return static_cast<const Node*>(found);
     // A root prim follows the "/", a prim below a variant its selection directly.
-    std::string text = parent->kind == Kind::Root ? std::string() : parent->text.GetString();
-    text.reserve(text.size() + 1 + name.size());
+    std::string text;
+    text.reserve(parent->text.size() + 1 + name.size());
+    if (parent->kind != Kind::Root) text = parent->text;
     if (kind == Kind::Prim && parent->kind != Kind::Variant) text += '/';
     if (kind == Kind::Property) text += '.';
     text += name.GetString();
-    const Node& node = table->nodes.emplace_back(Node{parent, name, TfToken(text), kind});
+    const Node& node = table->nodes.emplace_back(Node{parent, name, std::move(text), kind});
     table->index.Add(parent, key, &node);
     return &node;
 }
@@ -198,7 +199,7 @@ SdfPath::SdfPath(const std::string& text) {
 }
 
 const SdfPath& SdfPath::AbsoluteRootPath() {
-    static const Node* root = new Node{nullptr, TfToken(), TfToken("/"), Kind::Root};
+    static const Node* root = new Node{nullptr, TfToken(), "/", Kind::Root};
     static const SdfPath path(root);
     return path;
 }
@@ -208,9 +209,9 @@ const SdfPath& SdfPath::EmptyPath() {
     return empty;
 }
 
-const TfToken& SdfPath::GetToken() const {
-    static const TfToken empty;
-    return node_ ? node_->text : empty;
+const std::string& SdfPath::GetString() const {
+    static const std::string* empty = new std::string;
+    return node_ ? node_->text : *empty;
 }
 
 const TfToken& SdfPath::GetNameToken() const {

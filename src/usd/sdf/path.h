@@ -37,9 +37,8 @@ class SdfPath {
         return IsPrimPath() || IsPrimVariantSelectionPath();
     }
 
-    const std::string& GetString() const { return GetToken().GetString(); }
-    const char* GetText() const { return GetToken().GetText(); }
-    const TfToken& GetToken() const;
+    const std::string& GetString() const;
+    const char* GetText() const { return GetString().c_str(); }
     // The last element: a prim's name, a property's name or a variant's "{set=variant}".
     const TfToken& GetNameToken() const;
     std::string GetName() const { return GetNameToken().GetString(); }
@@ -62,17 +61,18 @@ class SdfPath {
     friend bool operator!=(const SdfPath& a, const SdfPath& b) { return a.node_ != b.node_; }
     // By text, as USD orders paths.
     friend bool operator<(const SdfPath& a, const SdfPath& b) {
-        return a.GetToken() < b.GetToken();
+        return a.node_ != b.node_ && a.GetString() < b.GetString();
     }
     size_t Hash() const { return std::hash<const void*>()(node_); }
 
   private:
-    // One element of the path tree; made once and never freed, like a token's text.
+    // One element of the path tree with its whole text; made once and never freed, like a
+    // token's text.
     enum class Kind : uint8_t { Root, Prim, Variant, Property };
     struct Node {
         const Node* parent;  // null only for the root
         TfToken name;        // the element: "B", "outputs:rgb", "{look=red}"
-        TfToken text;        // the whole path
+        std::string text;    // the whole path
         Kind kind;
     };
     static const Node* Intern(const Node* parent, const TfToken& name, Kind kind);

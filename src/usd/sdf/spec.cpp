@@ -4,6 +4,26 @@
 
 namespace usdcore {
 
+SdfSpec::SdfSpec(const SdfSpec& other)
+    : type_(other.type_),
+      fields_(other.fields_),
+      names_(other.names_ ? std::make_unique<Names>(*other.names_) : nullptr) {}
+
+SdfSpec& SdfSpec::operator=(const SdfSpec& other) {
+    if (this != &other) *this = SdfSpec(other);
+    return *this;
+}
+
+const TfTokenVector& SdfSpec::None() {
+    static const TfTokenVector* none = new TfTokenVector;
+    return *none;
+}
+
+SdfSpec::Names& SdfSpec::MutableNames() {
+    if (!names_) names_ = std::make_unique<Names>();
+    return *names_;
+}
+
 const VtValue* SdfSpec::GetField(const TfToken& key) const {
     for (const Field& f : fields_)
         if (f.first == key) return &f.second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,16 +28,30 @@ class SdfSpec {
     // Makes room for `count` fields in all, so the first few cost one allocation.
     void ReserveFields(size_t count) { fields_.reserve(count); }
 
-    const TfTokenVector& GetPrimChildren() const { return primChildren_; }
-    const TfTokenVector& GetProperties() const { return properties_; }
-    TfTokenVector& MutablePrimChildren() { return primChildren_; }
-    TfTokenVector& MutableProperties() { return properties_; }
+    const TfTokenVector& GetPrimChildren() const { return names_ ? names_->primChildren : None(); }
+    const TfTokenVector& GetProperties() const { return names_ ? names_->properties : None(); }
+    TfTokenVector& MutablePrimChildren() { return MutableNames().primChildren; }
+    TfTokenVector& MutableProperties() { return MutableNames().properties; }
+
+    SdfSpec(const SdfSpec& other);
+    SdfSpec& operator=(const SdfSpec& other);
+    SdfSpec(SdfSpec&&) noexcept = default;
+    SdfSpec& operator=(SdfSpec&&) noexcept = default;
+    ~SdfSpec() = default;
 
   private:
+    // Only prims and variants own names; most specs are properties, which then carry no
+    // empty lists.
+    struct Names {
+        TfTokenVector primChildren;
+        TfTokenVector properties;
+    };
+    static const TfTokenVector& None();
+    Names& MutableNames();
+
     SdfSpecType type_ = SdfSpecType::Unknown;
     std::vector<Field> fields_;
-    TfTokenVector primChildren_;
-    TfTokenVector properties_;
+    std::unique_ptr<Names> names_;
 };
 
 }  // namespace usdcore

@@ -36,6 +36,11 @@ const VtValue& SampleAt(const SdfTimeSampleMap& samples, double time, VtValue* b
     return lower->second;
 }
 
+SdfValueTypeName TypeNameOf(const SdfSpec& spec) {
+    const VtValue* typeName = spec.GetField(SdfFieldKeys().typeName);
+    return typeName ? SdfValueTypeNames->Find(typeName->Get<TfToken>()) : SdfValueTypeName();
+}
+
 const SdfTimeSampleMap* GetSamples(const SdfSpec* spec) {
     const VtValue* value = spec ? spec->GetField(SdfFieldKeys().timeSamples) : nullptr;
     return value && value->IsHolding<SdfTimeSampleMap>() ? &value->UncheckedGet<SdfTimeSampleMap>()
@@ -55,10 +60,7 @@ SdfSpec* UsdAttribute::EnsureAttributeSpec(SdfLayer& layer) const {
 SdfValueTypeName UsdAttribute::GetTypeName() const {
     SdfLayerRefPtr layer = GetLayer();
     if (!layer) return SdfValueTypeName();
-    if (const SdfSpec* spec = GetAuthoredSpec(*layer)) {
-        const VtValue* typeName = spec->GetField(SdfFieldKeys().typeName);
-        return typeName ? SdfValueTypeNames->Find(typeName->Get<TfToken>()) : SdfValueTypeName();
-    }
+    if (const SdfSpec* spec = GetAuthoredSpec(*layer)) return TypeNameOf(*spec);
     const UsdPropertyDefinition* builtin = GetBuiltin();
     return builtin ? builtin->typeName : SdfValueTypeName();
 }
@@ -77,11 +79,15 @@ SdfVariability UsdAttribute::GetVariability() const {
 
 bool UsdAttribute::Set(const VtValue& value, UsdTimeCode time) const {
     SdfLayerRefPtr layer = GetLayer();
-    if (!layer || !IsValid()) {
+    // An authored entry (the common case) answers validity and type at once.
+    const SdfSpec* authored = layer ? GetAuthoredSpec(*layer) : nullptr;
+    const bool valid =
+        authored ? UsdFindPrimSpec(*layer, primPath_) != nullptr : layer && IsValid();
+    if (!valid) {
         TfCodingError("Cannot set a value on invalid attribute <" + GetPath().GetString() + ">");
         return false;
     }
-    const SdfValueTypeName typeName = GetTypeName();
+    const SdfValueTypeName typeName = authored ? TypeNameOf(*authored) : GetTypeName();
     if (value.IsEmpty() ||
         (!value.IsHolding<SdfValueBlock>() && value.GetTypeId() != typeName.GetTypeId())) {
         TfCodingError("Type mismatch for attribute <" + GetPath().GetString() +
@@ -92,7 +98,7 @@ bool UsdAttribute::Set(const VtValue& value, UsdTimeCode time) const {
         TfCodingError("Invalid asset path text for attribute <" + GetPath().GetString() + ">");
         return false;
     }
-    SdfSpec* spec = EnsureAttributeSpec(*layer);
+    SdfSpec* spec = authored ? layer->GetSpecForEdit(propPath_) : EnsureAttributeSpec(*layer);
     if (!spec) return false;
     if (time.IsDefault()) {
         spec->SetField(SdfFieldKeys().default_, value);

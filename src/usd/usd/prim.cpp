@@ -128,11 +128,12 @@ bool UsdPrim::HasRelationship(const TfToken& name) const { return GetRelationshi
 
 namespace {
 
-// Why a property of `name` cannot be created on the prim at `primPath`, or null.
-const char* PropertyRefusal(const SdfLayer* layer, const SdfPath& primPath,
-                            const SdfPath& propPath) {
-    if (!layer || !primPath.IsPrimPath() || !UsdFindPrimSpec(*layer, primPath))
-        return "the prim is invalid";
+// Why a property of `name` cannot be created on the prim at `primPath`, or null; the
+// prim's entry in *primSpec when it can.
+const char* PropertyRefusal(const SdfLayer* layer, const SdfPath& primPath, const SdfPath& propPath,
+                            const SdfSpec** primSpec) {
+    *primSpec = layer && primPath.IsPrimPath() ? UsdFindPrimSpec(*layer, primPath) : nullptr;
+    if (!*primSpec) return "the prim is invalid";
     if (propPath.IsEmpty()) return "the name is no namespaced identifier";
     return nullptr;
 }
@@ -143,7 +144,8 @@ UsdAttribute UsdPrim::CreateAttribute(const TfToken& name, const SdfValueTypeNam
                                       bool custom, SdfVariability variability) const {
     UsdAttribute attribute(stage_, primPath_, name);
     SdfLayerRefPtr layer = GetLayer();
-    if (const char* why = PropertyRefusal(layer.get(), primPath_, attribute.GetPath())) {
+    const SdfSpec* primSpec = nullptr;
+    if (const char* why = PropertyRefusal(layer.get(), primPath_, attribute.GetPath(), &primSpec)) {
         TfCodingError("Cannot create attribute '" + name.GetString() + "' on <" +
                       primPath_.GetString() + ">: " + why);
         return UsdAttribute();
@@ -155,7 +157,7 @@ UsdAttribute UsdPrim::CreateAttribute(const TfToken& name, const SdfValueTypeNam
                        ">: a relationship of that name exists");
         return UsdAttribute();
     }
-    if (const UsdPropertyDefinition* builtin = GetBuiltinProperty(name)) {
+    if (const UsdPropertyDefinition* builtin = UsdFindBuiltinProperty(*primSpec, name)) {
         if (builtin->isRelationship) {
             TfRuntimeError("Cannot create attribute <" + path.GetString() +
                            ">: the schema declares a relationship of that name");
@@ -177,7 +179,9 @@ UsdAttribute UsdPrim::CreateAttribute(const TfToken& name, const SdfValueTypeNam
 UsdRelationship UsdPrim::CreateRelationship(const TfToken& name, bool custom) const {
     UsdRelationship relationship(stage_, primPath_, name);
     SdfLayerRefPtr layer = GetLayer();
-    if (const char* why = PropertyRefusal(layer.get(), primPath_, relationship.GetPath())) {
+    const SdfSpec* primSpec = nullptr;
+    if (const char* why =
+            PropertyRefusal(layer.get(), primPath_, relationship.GetPath(), &primSpec)) {
         TfCodingError("Cannot create relationship '" + name.GetString() + "' on <" +
                       primPath_.GetString() + ">: " + why);
         return UsdRelationship();
@@ -189,7 +193,7 @@ UsdRelationship UsdPrim::CreateRelationship(const TfToken& name, bool custom) co
                        ">: an attribute of that name exists");
         return UsdRelationship();
     }
-    if (const UsdPropertyDefinition* builtin = GetBuiltinProperty(name)) {
+    if (const UsdPropertyDefinition* builtin = UsdFindBuiltinProperty(*primSpec, name)) {
         if (!builtin->isRelationship) {
             TfRuntimeError("Cannot create relationship <" + path.GetString() +
                            ">: the schema declares an attribute of that name");

@@ -68,9 +68,13 @@ std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> sl
     // One pass to size each group, one to fill it: half a million faces go straight into
     // their group's storage.
     const size_t slotCount = slotMaterials.size();
+    // Faces name slots in range almost always; the division is left to the rest.
+    const auto groupOfFace = [&](uint32_t slot) {
+        return groupOfSlot[slot < slotCount ? slot : slot % slotCount];
+    };
     std::vector<size_t> sizes(groups.size(), 0);
     for (const uint32_t slot : faceMaterials) {
-        const size_t group = groupOfSlot[slot % slotCount];
+        const size_t group = groupOfFace(slot);
         if (group != kNoGroup) {
             ++sizes[group];
         }
@@ -80,7 +84,7 @@ std::vector<MaterialFaceGroup> GroupFacesByMaterial(std::span<const uint32_t> sl
         faces[group].reserve(sizes[group]);
     }
     for (size_t face = 0; face < faceMaterials.size(); ++face) {
-        const size_t group = groupOfSlot[faceMaterials[face] % slotCount];
+        const size_t group = groupOfFace(faceMaterials[face]);
         if (group != kNoGroup) {
             faces[group].push_back(static_cast<int>(face));
         }

@@ -40,14 +40,13 @@ PointsAndExtent CopyPointsWithExtent(std::span<const HostFloat3> points) {
     GfVec3f minimum(kLargest, kLargest, kLargest);
     GfVec3f maximum(-kLargest, -kLargest, -kLargest);
     PointsAndExtent result;
-    std::vector<GfVec3f>& out = result.points.Mutable();
-    out.reserve(points.size());
+    result.points = ToVec3fArray(points);
+    // A NaN coordinate compares false both ways and so leaves the bounds alone.
     for (const HostFloat3& p : points) {
         for (size_t c = 0; c < 3; ++c) {
-            if (p[c] < minimum[c]) minimum[c] = p[c];
-            if (p[c] > maximum[c]) maximum[c] = p[c];
+            minimum[c] = p[c] < minimum[c] ? p[c] : minimum[c];
+            maximum[c] = p[c] > maximum[c] ? p[c] : maximum[c];
         }
-        out.emplace_back(p[0], p[1], p[2]);
     }
     result.extent = VtVec3fArray{minimum, maximum};
     return result;

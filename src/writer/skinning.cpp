@@ -34,21 +34,20 @@ void BuildJointIndexMap(const std::vector<const HostNode*>& jointOrder, JointInd
 std::optional<VtIntArray> BuildJointIndices(std::span<const HostNode* const> influenceJoints,
                                             const JointIndexMap& jointIndices) {
     const JointLookup lookup(jointIndices);
-    VtIntArray result;
-    std::vector<int>& out = result.Mutable();
-    out.reserve(influenceJoints.size());
-    for (const HostNode* joint : influenceJoints) {
+    // Sized once and written in place; an influence without a joint keeps index 0.
+    std::vector<int> out(influenceJoints.size());
+    for (size_t i = 0; i < influenceJoints.size(); ++i) {
+        const HostNode* joint = influenceJoints[i];
         if (joint == nullptr) {
-            out.push_back(0);
             continue;
         }
         const std::optional<size_t> found = lookup.Find(joint);
         if (!found) {
             return std::nullopt;
         }
-        out.push_back(static_cast<int>(*found));
+        out[i] = static_cast<int>(*found);
     }
-    return result;
+    return VtIntArray(std::move(out));
 }
 
 void WriteSkeletonBinding(const MeshTarget& target, const UsdPrim& meshPrim, const HostMesh& mesh) {

@@ -56,6 +56,10 @@ TEST_F(CrateArraysTest, CompressedArraysReadBack) {
     VtArray<int64_t> ids(50);
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = (int64_t(1) << 40) + int64_t(i * i);
     Attr("/Grid.ids", "int64[]", VtValue(ids));
+    // Runs of one value that come back after others: each run keeps its own table entry.
+    VtFloatArray runs;
+    for (int i = 0; i < 200; ++i) runs.push_back(float((i / 7) % 3) * 0.25f + 0.5f);
+    Attr("/Grid.runs", "float[]", VtValue(runs));
     ExpectCrateReadsAsText();
 }
 

@@ -78,8 +78,15 @@ bool AsLookupTable(const T* data, size_t count, size_t limit, std::vector<T>& ta
     constexpr uint32_t kFree = UINT32_MAX;
     std::vector<uint32_t> slots(kSlots, kFree);
     table.clear();
+    // Runs of one value (equal weights, a constant channel) skip the probe.
+    Bits lastBits = 0;
+    uint32_t lastIndex = kFree;
     for (size_t i = 0; i < count; ++i) {
         const Bits bits = FloatBits<T>::Of(data[i]);
+        if (lastIndex != kFree && bits == lastBits) {
+            indexes[i] = lastIndex;
+            continue;
+        }
         const uint64_t mixed = static_cast<uint64_t>(bits) * 0x9E3779B97F4A7C15ull;
         size_t slot = static_cast<size_t>(mixed >> 40) & (kSlots - 1);
         while (slots[slot] != kFree && FloatBits<T>::Of(table[slots[slot]]) != bits)
@@ -90,6 +97,8 @@ bool AsLookupTable(const T* data, size_t count, size_t limit, std::vector<T>& ta
             table.push_back(data[i]);
         }
         indexes[i] = slots[slot];
+        lastBits = bits;
+        lastIndex = slots[slot];
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "usd/gf/vec.h"
 #include "usd/sdf/path.h"
 #include "usd/usd/prim.h"
-#include "writer/spec_stage_writer.h"
+#include "writer/record_writer.h"
 
 struct HostBlendShape;
 

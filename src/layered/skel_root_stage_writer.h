@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "usd/sdf/path.h"
-#include "writer/spec_stage_writer.h"
+#include "writer/record_writer.h"
 
 namespace exporter {
 

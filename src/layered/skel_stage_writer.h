@@ -8,7 +8,7 @@
 #include "usd/tf/token.h"
 #include "usd/usdSkel/skeleton.h"
 #include "usd/vt/array.h"
-#include "writer/spec_stage_writer.h"
+#include "writer/record_writer.h"
 
 struct HostMotion;
 struct HostNode;

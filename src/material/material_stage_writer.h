@@ -8,7 +8,7 @@
 #include "usd/usdShade/shader.h"
 #include "writer/core_names.h"
 #include "writer/export_context.h"
-#include "writer/spec_stage_writer.h"
+#include "writer/record_writer.h"
 
 namespace exporter {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "aspect_writer_fixture.h"
 #include "host/camera.h"
 #include "host/light.h"
+#include "record_writer_fixture.h"
 #include "usd/gf/quat.h"
 #include "usd/sdf/types.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "aspect_writer_fixture.h"
 #include "host/mesh.h"
+#include "record_writer_fixture.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/usdGeom/primvar.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "aspect_writer_fixture.h"
 #include "host/motion.h"
 #include "host/skeleton.h"
 #include "layered/animation_tokens.h"
 #include "layered/mesh_stage_writer.h"
+#include "record_writer_fixture.h"
 #include "usd/gf/half.h"
 #include "usd/gf/quat.h"
 

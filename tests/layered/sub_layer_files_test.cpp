@@ -9,7 +9,7 @@
 
 #include "layered/sub_stage_writer.h"
 #include "layered_fixture.h"
-#include "test_aspect_writer.h"
+#include "test_record_writer.h"
 #include "usd/usd/stage.h"
 #include "writer/status.h"
 

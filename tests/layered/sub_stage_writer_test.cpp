@@ -6,7 +6,7 @@
 #include <string>
 
 #include "layered_fixture.h"
-#include "test_aspect_writer.h"
+#include "test_record_writer.h"
 #include "usd/sdf/layer.h"
 #include "writer/status.h"
 

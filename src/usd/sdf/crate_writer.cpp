@@ -8,10 +8,10 @@
 
 #include "usd/sdf/crate_bytes.h"
 #include "usd/sdf/crate_compression.h"
+#include "usd/sdf/crate_entry_order.h"
 #include "usd/sdf/crate_field_table.h"
 #include "usd/sdf/crate_output.h"
 #include "usd/sdf/crate_path_table.h"
-#include "usd/sdf/crate_spec_order.h"
 #include "usd/sdf/crate_token_table.h"
 #include "usd/sdf/crate_value_writer.h"
 #include "usd/sdf/field_keys.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "usd/sdf/file_format.h"
-#include "usd/sdf/spec.h"
-#include "usd/sdf/spec_table.h"
+#include "usd/sdf/layer_entry.h"
+#include "usd/sdf/layer_entry_table.h"
 #include "usd/sdf/storage.h"
 
 namespace usdcore {

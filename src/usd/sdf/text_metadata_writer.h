@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "usd/sdf/spec.h"
+#include "usd/sdf/layer_entry.h"
 #include "usd/sdf/text_sink.h"
 
 namespace usdcore {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "usd/sdf/layer_entry.h"
 #include "usd/sdf/path.h"
-#include "usd/sdf/spec.h"
 #include "usd/sdf/text_sink.h"
 
 namespace usdcore {

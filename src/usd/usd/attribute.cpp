@@ -4,10 +4,10 @@
 #include "usd/sdf/text_escape.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/usd/interpolation.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/list_edit.h"
 #include "usd/usd/prim.h"
 #include "usd/usd/schema_registry.h"
-#include "usd/usd/spec_access.h"
 
 namespace usdcore {
 namespace {

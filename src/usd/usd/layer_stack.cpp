@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "usd/tf/path_utils.h"
-#include "usd/usd/spec_access.h"
+#include "usd/usd/layer_entry_access.h"
 
 namespace usdcore {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "usd/sdf/field_keys.h"
 #include "usd/tf/diagnostic.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
 #include "usd/usd/prim.h"
-#include "usd/usd/spec_access.h"
 #include "usd/usd/stage.h"
 
 namespace usdcore {

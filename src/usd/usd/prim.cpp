@@ -5,10 +5,10 @@
 #include "usd/sdf/field_keys.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/dictionary_less_than.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/list_edit.h"
 #include "usd/usd/references.h"
 #include "usd/usd/schema_registry.h"
-#include "usd/usd/spec_access.h"
 #include "usd/usd/stage.h"
 
 namespace usdcore {

@@ -1,7 +1,7 @@
 #include "usd/usd/property.h"
 
 #include "usd/sdf/field_keys.h"
-#include "usd/usd/spec_access.h"
+#include "usd/usd/layer_entry_access.h"
 
 namespace usdcore {
 

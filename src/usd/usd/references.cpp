@@ -3,8 +3,8 @@
 #include "usd/sdf/field_keys.h"
 #include "usd/sdf/text_escape.h"
 #include "usd/tf/diagnostic.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/list_edit.h"
-#include "usd/usd/spec_access.h"
 #include "usd/usd/stage.h"
 
 namespace usdcore {

@@ -2,9 +2,9 @@
 
 #include "usd/sdf/field_keys.h"
 #include "usd/tf/diagnostic.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/list_edit.h"
 #include "usd/usd/prim.h"
-#include "usd/usd/spec_access.h"
 
 namespace usdcore {
 namespace {

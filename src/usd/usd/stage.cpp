@@ -4,9 +4,9 @@
 #include "usd/sdf/shared_values.h"
 #include "usd/tf/diagnostic.h"
 #include "usd/tf/path_utils.h"
+#include "usd/usd/layer_entry_access.h"
 #include "usd/usd/layer_stack.h"
 #include "usd/usd/metadata_fields.h"
-#include "usd/usd/spec_access.h"
 
 namespace usdcore {
 namespace {

@@ -1,4 +1,4 @@
-#include "usd/usd/spec_access.h"
+#include "usd/usd/layer_entry_access.h"
 
 #include "usd/sdf/field_keys.h"
 #include "usd/sdf/shared_values.h"

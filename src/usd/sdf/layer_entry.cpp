@@ -1,4 +1,4 @@
-#include "usd/sdf/spec.h"
+#include "usd/sdf/layer_entry.h"
 
 #include "usd/sdf/field_keys.h"
 

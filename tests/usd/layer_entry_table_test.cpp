@@ -1,9 +1,9 @@
+#include "usd/sdf/layer_entry_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "usd/sdf/spec_table.h"
 
 namespace usdcore {
 namespace {

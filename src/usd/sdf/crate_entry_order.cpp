@@ -1,4 +1,4 @@
-#include "usd/sdf/crate_spec_order.h"
+#include "usd/sdf/crate_entry_order.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "usd/sdf/spec_table.h"
+#include "usd/sdf/layer_entry_table.h"
 
 #include <bit>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "host/scene.h"
 #include "usd/usdGeom/xform.h"
 #include "writer/prim_path_registry.h"
-#include "writer/spec_stage_writer.h"
+#include "writer/record_writer.h"
 
 namespace exporter::layered_test {
 

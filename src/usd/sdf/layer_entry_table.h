@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "usd/sdf/layer_entry.h"
 #include "usd/sdf/path.h"
-#include "usd/sdf/spec.h"
 
 namespace usdcore {
 
